@@ -24,4 +24,26 @@ struct Image {
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// Right and bottom are exclusive.
+struct Bounds {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool empty() const { return right <= left || bottom <= top; }
+    Bounds joined(const Bounds& other) const;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+/// `top` laid over `bottom`.
+Pixel over(Pixel top, Pixel bottom);
+
+/// Lays `source` over `target` with its corner at (x, y), each pixel `scale` times as large.
+void paste(Image& target, const Image& source, int x, int y, int scale = 1);
+
+/// The smallest box around the pixels with at least this alpha; all zero when there are none.
+Bounds visibleBounds(const Image& image, int leastAlpha = 1);
+
+Image cropped(const Image& image, const Bounds& bounds);
+
 } // namespace palmora::bake

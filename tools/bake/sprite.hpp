@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/diagnostics.hpp"
 #include "bake/image.hpp"
 
 #include <string>
@@ -7,10 +8,11 @@
 
 namespace palmora::bake {
 
-/// In frame pixels; right and bottom are exclusive.
-struct MaskBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
+/// In frame pixels.
+using MaskBox = Bounds;
+
+/// A pixel with at least this alpha is part of a mask; drop shadows and glows stay below it.
+constexpr int solidAlpha = 128;
 
 /// A finished sprite on its way to the atlases. All frames have one size.
 struct BakedSprite {
@@ -22,6 +24,7 @@ struct BakedSprite {
     int originY = 0;
     MaskBox box;
     bool precise = false; ///< Collides by each frame's opaque pixels inside the box.
+    Place place;          ///< Where it was written, for reports.
 };
 
 } // namespace palmora::bake

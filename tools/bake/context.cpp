@@ -1,0 +1,11 @@
+#include "bake/context.hpp"
+
+#include "bake/files.hpp"
+
+namespace palmora::bake {
+
+Context::Context(const fs::path& project, const fs::path& cacheFolder)
+    : root(project), content(project / "content"), palette(Palette::load(content / "palette.toml")),
+      pictureKey(codeKey().add(readFile(content / "palette.toml"))), cache(cacheFolder) {}
+
+} // namespace palmora::bake
