@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+/// A figure that stands on legs: a playable character, the gun partner, an enemy or a story figure. The routines that
+/// unrelated kinds share (walking a grid path, looking, aiming, attacking, dropping a weapon) take one of these.
+/// Its body sprite is the only record of the weapon it holds.
+struct Actor : Extends<Actor> {
+    double dir = 0;  ///< Where the body aims.
+    double left = 1; ///< The body's vertical scale, flipped so that swings alternate.
+    int ammo = 0;
+    double reload = 0; ///< Until the next attack.
+    double light = 0;  ///< Muzzle glow.
+    double legdir = 0;
+    double legindex = 0;
+    int alert = 0; ///< An enemy's alert state, and where a failed walk is reported.
+    Path path;
+    FIELDS(dir, left, ammo, reload, light, legdir, legindex, alert, path)
+};
+
+} // namespace palmora

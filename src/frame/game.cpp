@@ -1,0 +1,20 @@
+#include "frame/game.hpp"
+
+#include "frame/globals.hpp"
+
+namespace palmora {
+
+const GameDescription& gameDescription() {
+    static const GameDescription game{
+        .kindNames = catalog::kindNames(),
+        .roomNames = catalog::roomNames(),
+        .fallbackRoom = rmTitle,
+        .messageFont = {},
+        .resetState = [] { global = {}; },
+        .applySetup = nullptr,
+        .roomCreated = nullptr,
+    };
+    return game;
+}
+
+} // namespace palmora

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+/// The state that crosses kinds and rooms. It survives a restart of the game. "None" is always the empty value of the
+/// type: no room, no song, no lock-on target.
+struct Globals {
+    // ---- Level flow ----
+    Room level;              ///< Entered after the next score screen or card.
+    Room next;               ///< Entered by the menu fader.
+    Room nextlevel;          ///< Entered after the act card.
+    bool done = false;       ///< The level's objective is met.
+    int done_rooms = 0;      ///< Floors cleared in this level; -9 once the level is clear.
+    int rooms_quote = -1;    ///< Floors that clear the level; -1 for no quota.
+    int killamount = 0;      ///< Kills that clear this room.
+    int leveltime = 0;       ///< In steps.
+    std::vector<Room> rooms; ///< Entered since the level checkpoint, for the rewind to revisit.
+    Room room;               ///< Named by the last checkpoint loaded.
+    Room lastroom;           ///< Where the pause screen returns to.
+    bool paused = false;
+    std::string lastsavefile;
+    bool loaded = false;          ///< From a checkpoint load until the gore layer's next step.
+    bool after_game_load = false; ///< From a checkpoint load until the start-up object's next step.
+    bool editor = false;          ///< A custom level is being played.
+    int current_floor = 0;
+    std::vector<Room> editor_level_floors;
+    bool rewind = false; ///< The tape screen winds back rather than forward.
+    bool clear_done = false;
+
+    // ---- Cards ----
+    std::string title, subtitle;
+    std::string parttitle, partsubtitle;
+    int hour1 = 0, minute1 = 0, day1 = 1, month1 = 0, year1 = 0;
+    int hour2 = 0, minute2 = 0, day2 = 1, month2 = 0, year2 = 0;
+    std::string location, location1, location2;
+
+    // ---- Score and HUD ----
+    int myscore = 0;
+    int drawscore = 0; ///< The shown score, climbing toward myscore.
+    int combo = 0;
+    int combotime = 0; ///< -100 while no chain runs.
+    int ammo = 0;      ///< -1 without a gun.
+    int maxammo = 0;
+    int ammotype = 0;
+    int magammo = 0; ///< The soldier's spare rounds.
+    int magammotype = 0;
+    bool hud = false;
+    int tutorialtime = 0;
+
+    // ---- Music and settings ----
+    Song song; ///< Chosen for a coming room.
+    Song currentsong;
+    double mvol = 0;
+    double sfx_vol = 0;
+    std::string current_lang;
+    std::vector<std::string> languages;
+    std::vector<std::string> localiz; ///< By string id. Read it through localised().
+    bool showmessageinstart = false;
+
+    // ---- Aim and touch ----
+    bool xbox = false;             ///< Aiming with the touch stick rather than the mouse.
+    double mousex = 0, mousey = 0; ///< The aim point, in the room.
+    Ref<> enemy;                   ///< The lock-on target.
+    bool checkautoagain = false;
+    std::array<bool, touchPoints> device_used_figers{};
+    bool mobile_touch_shot = false, mobile_touch_throw = false, mobile_touch_grab = false, mobile_touch_pause = false;
+    bool mobile_touch_autoaim = false, mobile_touch_aimfar = false;
+    bool mobile_touch_left = false, mobile_touch_right = false, mobile_touch_up = false, mobile_touch_down = false;
+    double mobile_touch_leftthumb_x = 0, mobile_touch_leftthumb_y = 0;
+    double mobile_touch_rightthumb_x = 0, mobile_touch_rightthumb_y = 0;
+    Key leftkey = Key::A, rightkey = Key::D, upkey = Key::W, downkey = Key::S;
+
+    // ---- Characters and choices ----
+    int style = 0; ///< The son's play style.
+    int maskindex = 0;
+    bool maskon = false;
+    bool cocked = false; ///< The henchman has cocked his gun for this level.
+    Sprite sprite;       ///< The soldier's weapon, carried between open areas.
+
+    // ---- World ----
+    double dir = 0; ///< A phase for overlays, one degree a frame.
+    double shake = 0;
+    double blink = 0; ///< The background's flare after a death.
+    PathGrid grid;
+    Room left, right, up, down; ///< Beyond the edges of an open area.
+
+    Point aim() const { return {mousex, mousey}; }
+
+    void visitFields(FieldVisitor& visitor);
+};
+
+extern Globals global;
+
+} // namespace palmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/asset.hpp"
+#include "runtime/maths.hpp"
+
+#include <string>
+#include <vector>
+
+namespace palmora {
+
+/// A picture's place on an atlas page, and its offset in the frame that it was trimmed from.
+struct AtlasPicture {
+    std::int16_t page = 0, x = 0, y = 0, width = 0, height = 0, left = 0, top = 0;
+};
+
+struct SpriteInfo {
+    std::string name;
+    double width = 0;
+    double height = 0;
+    Point origin;
+    Box box; ///< The collision box, in frame pixels.
+    std::vector<AtlasPicture> frames;
+    std::vector<std::vector<bool>> shapes; ///< Precise masks over the box; none for a box mask.
+
+    int frameCount() const { return static_cast<int>(frames.size()); }
+    /// The frame that a real frame number shows: it wraps, in both directions.
+    int frameAt(double frame) const;
+};
+
+/// "None" has no frames and no size.
+const SpriteInfo& spriteInfo(Sprite sprite);
+inline int frameCount(Sprite sprite) {
+    return spriteInfo(sprite).frameCount();
+}
+
+std::string_view nameOf(Sprite sprite);
+std::string_view nameOf(Sound sound);
+std::string_view nameOf(Song song);
+std::string_view nameOf(Font font);
+
+/// "None" for a name that was not baked.
+Sprite findSprite(std::string_view name);
+Sound findSound(std::string_view name);
+Song findSong(std::string_view name);
+Font findFont(std::string_view name);
+
+/// In alphabetical order.
+std::vector<Sound> allSounds();
+
+} // namespace palmora

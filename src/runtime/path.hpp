@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/ids.hpp"
+#include "runtime/maths.hpp"
+
+#include <vector>
+
+namespace palmora {
+
+class Instance;
+
+/// Straight stretches from point to point, in room coordinates.
+using Path = std::vector<Point>;
+
+double lengthOf(const Path& path);
+/// The point at a fraction of the path's length, from 0 to 1.
+Point pointAlong(const Path& path, double position);
+
+/// Which 16-pixel cells of a room are blocked. A partial last row or column counts as a whole one.
+class PathGrid {
+public:
+    static constexpr int cellSize = 16;
+
+    PathGrid() = default;
+    PathGrid(double width, double height);
+
+    bool empty() const { return blocked_.empty(); }
+    void clear();
+    /// Blocks every cell that the instance's shape, or that of any instance of the family, overlaps.
+    void block(const Instance& instance);
+    void block(KindId family);
+    /// Everything outside the grid is blocked.
+    bool isBlocked(Point point) const;
+
+    /// Fills the path with a shortest route that starts exactly at `from`, even in a blocked cell, and ends exactly
+    /// at `to`. Diagonal moves never cut a blocked corner. Without a route, answers false and leaves the path alone.
+    bool plan(Path& path, Point from, Point to) const;
+
+private:
+    class Search;
+
+    int cellAt(Point point) const;
+    bool isOpen(int column, int row) const;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint8_t> blocked_;
+};
+
+} // namespace palmora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "runtime/asset.hpp"
+#include "runtime/colour.hpp"
+#include "runtime/ids.hpp"
+#include "runtime/json.hpp"
+#include "runtime/maths.hpp"
+
+namespace palmora {
+
+/// The part of the room that is shown. It belongs to the room: a kept room brings its own back.
+struct View {
+    double x = 0;
+    double y = 0;
+    double width = 480;
+    double height = 256;
+    double angle = 0;
+
+    Point corner() const { return {x, y}; }
+    Point size() const { return {width, height}; }
+    Point centre() const { return {x + width / 2, y + height / 2}; }
+};
+extern View view;
+
+/// A picture repeated behind the whole room. Its speed is added to its offset in every step.
+struct Background {
+    Sprite sprite = {};
+    double x = 0;
+    double y = 0;
+    double hspeed = 0;
+    double vspeed = 0;
+};
+
+struct Tile {
+    Sprite tileSet;
+    Box source;
+    Point position;
+    double depth = 0;
+};
+
+struct Placement {
+    KindId kind;
+    Point position;
+    double angle = 0; ///< Given to image_angle and direction before the creation handler runs.
+    Json setup = {};
+    int line = 0; ///< In the room's source file.
+};
+
+/// What a room is built from.
+struct RoomLayout {
+    std::string source = {};
+    double width = 480;
+    double height = 256;
+    Point viewSize{480, 256};
+    bool persistent = false;
+    Colour colour = {};
+    std::vector<Background> backgrounds = {};
+    std::vector<Tile> tiles = {};
+    std::vector<Placement> instances = {};
+};
+
+/// Null for a room that has no layout yet.
+const RoomLayout* layoutOf(Room room);
+/// Gives a room another layout for the rest of the run, and forgets any state that it kept.
+void defineRoom(Room room, RoomLayout layout);
+
+Room currentRoom();
+template <class... Rooms>
+bool inRoom(Rooms... rooms) {
+    return ((currentRoom() == rooms) || ...);
+}
+double roomWidth();
+double roomHeight();
+inline Point roomCentre() {
+    return {roomWidth() / 2, roomHeight() / 2};
+}
+/// None at the ends of the room order.
+Room roomAfter(Room room);
+Room roomBefore(Room room);
+/// Counts the rooms built so far, and is the same again whenever a kept room is re-entered: a key for caches.
+int roomBuild();
+
+/// The first background layer of the current room, which is empty if the room has none.
+Background& background();
+/// Adds a tile to the current room.
+void addTile(const Tile& tile);
+
+/// The change happens when the frame ends, and the last request wins. The current room is entered again.
+void gotoRoom(Room room);
+/// The room asked for in this frame, if any.
+Room requestedRoom();
+
+/// A room that is left while persistent keeps its instances and its view, and only runs room-start handlers when it is
+/// entered again. The flag outlasts the visit.
+bool isRoomPersistent();
+void setRoomPersistent(bool persistent);
+/// Drops what a room has kept (unless it is the current one) and gives it its layout's persistence again.
+void resetRoom(Room room);
+
+} // namespace palmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/maths.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace palmora {
+
+inline constexpr int stepsPerSecond = 62;
+
+/// Frames run since the process started.
+std::int64_t stepCount();
+/// Milliseconds since the start, reckoned from the step count and the stalls.
+double clockMilliseconds();
+/// Holds the whole game for a while. Only a real window waits.
+void stall(double milliseconds);
+
+/// Runs the call at the start of the frame that many steps on. It outlives its caller and the room, but not a restart
+/// of the game, so it captures a Ref and never `this`.
+void afterSteps(int steps, std::function<void()> call);
+void afterSeconds(double seconds, std::function<void()> call);
+
+/// When the frame ends, every room and instance is dropped without any handler, and the first room starts again.
+void restartGame();
+void endGame();
+
+/// Shown inside the window for a few seconds while the game goes on.
+void showMessage(std::string text);
+void openWebPage(std::string url);
+void debugLog(std::string_view text);
+
+Point windowSize();
+
+} // namespace palmora
