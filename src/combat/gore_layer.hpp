@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+// The gore layer, objGore, bakes everything that has come to rest into one picture of the floor.
+
+namespace palmora {
+
+/// Blood art is multiplied by this.
+inline constexpr Colour bloodTint{255, 0, 185};
+
+/// A stain that slides, settles, plays its frames once and is then baked into the floor.
+struct Decal : Extends<Decal> {
+    bool done = false;
+    FIELDS(done)
+};
+struct objBlood : Kind<objBlood, Decal> {};
+struct objWater : Kind<objWater, Decal> {};
+
+/// Debris that lies still for `wait` steps before it is baked.
+struct Lingering : Extends<Lingering> {
+    int wait = 0;
+    FIELDS(wait)
+};
+
+/// The bright variant of a blood decal's sprite.
+Sprite scrRed(Sprite decal);
+
+/// Paints one speck of blood straight onto the floor, if there is a layer.
+void paintBloodSpeck(Point at, double angle);
+/// Draws what has been baked so far, with the room's corner at that point: for effects that redraw the world.
+void drawBakedGore(Point corner = {}, Tint colour = {}, double alpha = 1);
+
+/// Wipes what was baked during this visit, before the floor is reloaded.
+void scrResetGore();
+/// Frees the pictures of earlier visits to all rooms, when a level is over or given up.
+void scrClearBlood();
+
+} // namespace palmora
