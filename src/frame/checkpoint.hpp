@@ -1,0 +1,30 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+/// The slot that R reloads, saved on arriving at a floor.
+inline constexpr std::string_view floorSlot = "tempsave";
+/// The slot that the pause menu rewinds to, saved as a level begins.
+inline constexpr std::string_view levelSlot = "restart";
+
+void custom_game_save(std::string_view slot);
+/// A slot that is missing, damaged or not this floor's or level's changes nothing: it is logged, and the answer is false.
+bool custom_game_load(std::string_view slot);
+
+void scrSaveFloor();
+/// Wipes the floor's gore and loads the floor checkpoint, if there is a usable one.
+bool scrLoadFloor();
+/// What R does for a dead player: reloads the floor, or restarts the game if it cannot.
+void restartFloor();
+
+/// Both change room when the frame ends, without a fade.
+inline void custom_room_goto(Room room) {
+    gotoRoom(room);
+}
+inline void custom_room_goto_next() {
+    gotoRoom(roomAfter(currentRoom()));
+}
+
+} // namespace palmora
