@@ -76,8 +76,10 @@ struct Globals {
     int style = 0; ///< The son's play style.
     int maskindex = 0;
     bool maskon = false;
-    bool cocked = false; ///< The henchman has cocked his gun for this level.
-    Sprite sprite;       ///< The soldier's weapon, carried between open areas.
+    bool cocked = false;      ///< The henchman has cocked his gun for this level.
+    Sprite sprite;            ///< The soldier's weapon, carried between open areas.
+    Point lastplayerposition; ///< Read these two through playerPosition() and playerSprite().
+    Sprite lastplayersprite;
 
     // ---- World ----
     double dir = 0; ///< A phase for overlays, one degree a frame.
