@@ -2,6 +2,7 @@
 
 #include "bake/cache.hpp"
 #include "bake/diagnostics.hpp"
+#include "bake/font.hpp"
 #include "bake/output.hpp"
 #include "bake/palette.hpp"
 
@@ -9,7 +10,7 @@ namespace palmora::bake {
 
 /// What every stage of one bake shares.
 struct Context {
-    /// Loads the palette, which may throw `ContentError`.
+    /// Loads the palette and the fonts, which may throw `ContentError`.
     Context(const std::filesystem::path& project, const std::filesystem::path& cacheFolder);
 
     std::filesystem::path root;    ///< Holds content/ and src/catalog/.
@@ -19,6 +20,7 @@ struct Context {
     Cache cache;
     Diagnostics diagnostics;
     Output output;
+    std::vector<BakedFont> fonts;
 };
 
 } // namespace palmora::bake

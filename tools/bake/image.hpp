@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace palmora::bake {
@@ -19,6 +20,9 @@ struct Image {
     Image() = default;
     Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h) {}
 
+    std::string_view bytes() const {
+        return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Pixel)};
+    }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -1,4 +1,6 @@
 #include "bake/files.hpp"
+#include "bake/png.hpp"
+#include "bake/sheet.hpp"
 #include "bake/stages.hpp"
 
 #include <fmt/format.h>
@@ -22,6 +24,13 @@ void check(Context& context, const Arguments&) {
     bakeEverything(context);
 }
 
+void sheet(Context& context, const Arguments& arguments) {
+    const Image picture = contactSheet(arguments[0], bakeSprites(context), context.fonts);
+    if (picture.pixels.empty())
+        throw ContentError({context.content}, fmt::format("no sprite or font matches '{}'", arguments[0]));
+    writeFile(arguments[1], encodePng(picture));
+}
+
 struct Command {
     std::string_view option;
     std::vector<std::string_view> parameters;
@@ -32,6 +41,7 @@ struct Command {
 const Command commands[] = {
     {"", {}, build, "bake content/ into the build folder"},
     {"--check", {}, check, "report faults and write nothing"},
+    {"--sheet", {"PATTERN", "FILE.png"}, sheet, "show the sprites and fonts that match"},
 };
 
 int runCommand(const Command& command, const Arguments& arguments) {

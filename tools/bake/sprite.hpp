@@ -3,6 +3,7 @@
 #include "bake/diagnostics.hpp"
 #include "bake/image.hpp"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct BakedSprite {
     int originX = 0;
     int originY = 0;
     MaskBox box;
-    bool precise = false; ///< Collides by each frame's opaque pixels inside the box.
-    Place place;          ///< Where it was written, for reports.
+    bool precise = false;                    ///< Collides by each frame's opaque pixels inside the box.
+    Place place;                             ///< Where it was written, for reports.
+    std::map<std::string, std::string> tags; ///< Its `data-*` attributes, without the prefix.
 };
 
 } // namespace palmora::bake

@@ -38,6 +38,11 @@ struct Writer {
         for (const int field : {value.place.line, value.originX, value.originY, int(value.precise)})
             plain(field);
         plain(value.box);
+        plain(value.tags.size());
+        for (const auto& [tag, note] : value.tags) {
+            text(tag);
+            text(note);
+        }
         plain(value.frames.size());
         for (const Image& frame : value.frames)
             image(frame);
@@ -84,6 +89,8 @@ struct Reader {
         value.originY = plain<int>();
         value.precise = plain<int>() != 0;
         value.box = plain<MaskBox>();
+        for (auto count = plain<std::size_t>(); count > 0; --count)
+            value.tags.insert({text(), text()});
         value.frames.resize(plain<std::size_t>());
         for (Image& frame : value.frames)
             frame = image();
@@ -93,18 +100,30 @@ struct Reader {
 
 } // namespace
 
-std::vector<BakedSprite> fetchSprites(const Cache& cache, const Key& key,
-                                      const std::function<std::vector<BakedSprite>()>& make) {
-    const std::string bytes = cache.fetch(key, [&] {
-        Writer writer;
-        for (const BakedSprite& sprite : make())
-            writer.sprite(sprite);
-        return std::move(writer.bytes);
-    });
+std::optional<std::vector<BakedSprite>> findSprites(const Cache& cache, const Key& key) {
+    const auto bytes = cache.find(key);
+    if (!bytes)
+        return std::nullopt;
     std::vector<BakedSprite> sprites;
-    for (Reader reader{bytes}; !reader.bytes.empty();)
+    for (Reader reader{*bytes}; !reader.bytes.empty();)
         sprites.push_back(reader.sprite());
     return sprites;
+}
+
+void storeSprites(const Cache& cache, const Key& key, const std::vector<BakedSprite>& sprites) {
+    Writer writer;
+    for (const BakedSprite& sprite : sprites)
+        writer.sprite(sprite);
+    cache.store(key, writer.bytes);
+}
+
+std::vector<BakedSprite> fetchSprites(const Cache& cache, const Key& key,
+                                      const std::function<std::vector<BakedSprite>()>& make) {
+    if (auto stored = findSprites(cache, key))
+        return std::move(*stored);
+    std::vector<BakedSprite> made = make();
+    storeSprites(cache, key, made);
+    return made;
 }
 
 } // namespace palmora::bake

@@ -5,7 +5,9 @@
 
 namespace palmora::bake {
 
-/// `Cache::fetch` for sprites.
+/// `Cache::find`, `store` and `fetch` for sprites.
+std::optional<std::vector<BakedSprite>> findSprites(const Cache& cache, const Key& key);
+void storeSprites(const Cache& cache, const Key& key, const std::vector<BakedSprite>& sprites);
 std::vector<BakedSprite> fetchSprites(const Cache& cache, const Key& key,
                                       const std::function<std::vector<BakedSprite>()>& make);
 
