@@ -1,5 +1,7 @@
 #include "project.hpp"
 
+#include "bake/stamp.hpp"
+
 namespace palmora::bake {
 namespace {
 
@@ -25,6 +27,15 @@ TEST_F(OutputTest, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(readFile(root / "data/rooms/a.json"), "new");
     EXPECT_FALSE(fs::exists(root / "data/rooms/b.json"));
     EXPECT_FALSE(fs::exists(root / "generated/assets/gone.hpp"));
+}
+
+TEST_F(OutputTest, AnyChangeOfSourcesOrResultsCallsForABake) {
+    for (const char* file : {"content/text/rmA.toml", "src/catalog/kinds.def", "data/pictures.json"}) {
+        Stamp(root, root).renew();
+        EXPECT_TRUE(Stamp(root, root).current());
+        write(file, "changed");
+        EXPECT_FALSE(Stamp(root, root).current()) << file;
+    }
 }
 
 } // namespace

@@ -23,14 +23,16 @@ struct Recipe {
     int size = 0;
     double slant = 0;
     int bold = 0;
+    int heavy = 0;
     int spacing = 0;
     int height = 0;
+    int scale = 1;
     bool hollow = false;
     bool cyrillic = false;
 };
 
 Recipe readRecipe(const toml::table& entry, const toml::table& faces, const std::vector<fs::path>& installed) {
-    expectKeys(entry, {"face", "size", "slant", "bold", "spacing", "height", "hollow", "cyrillic"});
+    expectKeys(entry, {"face", "size", "slant", "bold", "heavy", "spacing", "height", "scale", "hollow", "cyrillic"});
     const auto faceName = valueOf<std::string>(required(entry, "face"));
     if (!faces.contains(faceName))
         throw ContentError(placeOf(entry), fmt::format("unknown face '{}'", faceName));
@@ -43,8 +45,10 @@ Recipe readRecipe(const toml::table& entry, const toml::table& faces, const std:
             valueOf<int>(required(entry, "size")),
             valueOr(entry, "slant", 0.0),
             valueOr(entry, "bold", 0),
+            valueOr(entry, "heavy", 0),
             valueOr(entry, "spacing", 0),
             valueOr(entry, "height", 0),
+            std::max(1, valueOr(entry, "scale", 1)),
             valueOr(entry, "hollow", false),
             valueOr(entry, "cyrillic", false)};
 }
@@ -74,11 +78,12 @@ Image rimOf(const Image& letter) {
 /// With `top` measured from the baseline.
 Glyph glyphOf(const FT_GlyphSlotRec& slot, const Recipe& recipe) {
     const FT_Bitmap& bitmap = slot.bitmap;
-    Image picture(int(bitmap.width) + recipe.bold, int(bitmap.rows));
-    for (int y = 0; y < picture.height; ++y)
+    Image picture(int(bitmap.width) + recipe.bold, int(bitmap.rows) + recipe.heavy);
+    for (int y = 0; y < int(bitmap.rows); ++y)
         for (int x = 0; x < int(bitmap.width); ++x)
             if (bitmap.buffer[y * bitmap.pitch + x / 8] & 0x80 >> x % 8)
-                std::fill_n(&picture.at(x, y), recipe.bold + 1, ink);
+                for (int row = y; row <= y + recipe.heavy; ++row)
+                    std::fill_n(&picture.at(x, row), recipe.bold + 1, ink);
     const Bounds inked = visibleBounds(picture);
     picture = cropped(picture, inked);
     return {recipe.hollow ? rimOf(picture) : picture, slot.bitmap_left + inked.left, inked.top - slot.bitmap_top,
@@ -91,6 +96,15 @@ void setLine(BakedFont& font, const Recipe& recipe) {
     font.height = recipe.height > 0 ? recipe.height : capitalHeight + 2 * ((capitalHeight + 2) / 4);
     for (auto& [letter, glyph] : font.glyphs)
         glyph.top += (font.height + capitalHeight) / 2;
+}
+
+void enlarge(BakedFont& font, int scale) {
+    font.height *= scale;
+    for (auto& [letter, glyph] : font.glyphs) {
+        Image large(glyph.picture.width * scale, glyph.picture.height * scale);
+        paste(large, glyph.picture, 0, 0, scale);
+        glyph = {std::move(large), glyph.left * scale, glyph.top * scale, glyph.advance * scale};
+    }
 }
 
 BakedFont rasterise(const std::string& name, const Recipe& recipe, const Place& place) {
@@ -113,6 +127,7 @@ BakedFont rasterise(const std::string& name, const Recipe& recipe, const Place& 
     if (font.firstMissing(recipe.cyrillic ? U"HЖж" : U"H"))
         throw ContentError(place, "the face lacks letters that this font needs");
     setLine(font, recipe);
+    enlarge(font, recipe.scale);
     return font;
 }
 

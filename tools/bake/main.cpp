@@ -1,7 +1,9 @@
 #include "bake/files.hpp"
+#include "bake/order.hpp"
 #include "bake/png.hpp"
 #include "bake/sheet.hpp"
 #include "bake/stages.hpp"
+#include "bake/stamp.hpp"
 
 #include <fmt/format.h>
 
@@ -31,6 +33,10 @@ void sheet(Context& context, const Arguments& arguments) {
     writeFile(arguments[1], encodePng(picture));
 }
 
+void appendToOrder(Context& context, const Arguments&) {
+    updateOrder(context, bakeSprites(context));
+}
+
 struct Command {
     std::string_view option;
     std::vector<std::string_view> parameters;
@@ -42,6 +48,7 @@ const Command commands[] = {
     {"", {}, build, "bake content/ into the build folder"},
     {"--check", {}, check, "report faults and write nothing"},
     {"--sheet", {"PATTERN", "FILE.png"}, sheet, "show the sprites and fonts that match"},
+    {"--update-order", {}, appendToOrder, "number new kinds, sprites and tile sets for good"},
 };
 
 int runCommand(const Command& command, const Arguments& arguments) {
@@ -64,13 +71,23 @@ int run(std::string_view option, const Arguments& arguments) {
     return 2;
 }
 
+int runUnlessCurrent() {
+    const Stamp stamp(PALMORA_SOURCE_DIR, buildFolder);
+    if (stamp.current())
+        return 0;
+    const int status = run("", {});
+    if (status == 0)
+        stamp.renew();
+    return status;
+}
+
 } // namespace
 } // namespace palmora::bake
 
 int main(int argc, char** argv) {
     using namespace palmora::bake;
     try {
-        return argc > 1 ? run(argv[1], {argv + 2, argv + argc}) : run("", {});
+        return argc > 1 ? run(argv[1], {argv + 2, argv + argc}) : runUnlessCurrent();
     } catch (const ContentError& fault) {
         fmt::print(stderr, "{}: error: {}\n", fault.place.text(), fault.what());
     } catch (const std::exception& fault) {

@@ -1,8 +1,10 @@
 #include "bake/stages.hpp"
 
+#include "bake/order.hpp"
 #include "bake/pending.hpp"
 #include "bake/pictures.hpp"
 #include "bake/svg/sprites.hpp"
+#include "bake/text.hpp"
 #include "bake/words.hpp"
 #include "runtime/asset.hpp"
 
@@ -42,6 +44,8 @@ std::vector<BakedSprite> bakeSprites(Context& context) {
 
 void bakeEverything(Context& context) {
     std::vector<BakedSprite> sprites = bakeSprites(context);
+    context.diagnostics.attempt([&] { bakeOrder(context, sprites); });
+    bakeText(context);
     addPendingSprites(context, sprites);
     writePictures(context, sprites);
     declarePending(context);

@@ -56,8 +56,8 @@ Stencil rounded(const Box& box, Point radii, const Style& style) {
     const Point half = box.size * 0.5;
     radii = {std::min(radii.x, half.x), std::min(radii.y, half.y)};
     return Stencil::sampled(box.size, style.transform * Transform::translation(box.corner), [&](Point p) {
-        // A little under the true radius, or a circle of three pixels would be a square.
-        constexpr double trim = 0.1;
+        // At its true radius a circle of three pixels would be a square.
+        const double trim = std::max(radii.x, radii.y) < 2 ? 0.1 : 0;
         const double x = std::max(0.0, std::abs(p.x - half.x) - (half.x - radii.x));
         const double y = std::max(0.0, std::abs(p.y - half.y) - (half.y - radii.y));
         return x == 0 || y == 0 || std::hypot(x / (radii.x - trim), y / (radii.y - trim)) <= 1;
