@@ -84,7 +84,8 @@ BakedSprite bakeSprite(const Node& node, Variables variables, const Painter& pai
 /// The sprites that one child of the root stands for.
 void bakeSeries(std::vector<BakedSprite>& sprites, const Node& written, const Documents& documents,
                 const std::vector<BakedFont>& fonts, const Palette& palette) {
-    if (written.tag == "defs" || written.tag == "title" || written.attributes.contains("id"))
+    const bool onlyForReference = written.attributes.contains("id") && !written.attributes.contains("name");
+    if (written.tag == "defs" || written.tag == "title" || onlyForReference)
         return;
     if (written.tag != "sprite")
         throw ContentError(written.place, fmt::format("<{}> belongs inside a <sprite> or <defs>", written.tag));
