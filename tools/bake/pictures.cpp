@@ -85,7 +85,7 @@ void writePictures(Context& context, const std::vector<BakedSprite>& sprites) {
             atlas.add(sprite.group, sprite.name, frame);
     for (const BakedFont& font : context.fonts)
         for (const auto& [letter, glyph] : font.glyphs)
-            atlas.add("fonts", font.name, glyph.picture);
+            atlas.add("fonts/" + font.name, font.name, glyph.picture);
 
     json pictures = {
         {"pages", writePages(context, atlas.pack())}, {"sprites", json::object()}, {"fonts", json::object()}};
