@@ -1,5 +1,7 @@
 #include "bake/stages.hpp"
 
+#include "bake/figures/figures.hpp"
+
 #include "bake/order.hpp"
 #include "bake/pending.hpp"
 #include "bake/pictures.hpp"
@@ -32,7 +34,7 @@ void checkNames(const std::vector<BakedSprite>& sprites, Diagnostics& diagnostic
 
 std::vector<BakedSprite> bakeSprites(Context& context) {
     using SpriteStage = std::vector<BakedSprite> (*)(Context&);
-    const std::vector<SpriteStage> stages = {bakeSvgSprites};
+    const std::vector<SpriteStage> stages = {bakeFigures, bakeSvgSprites};
 
     std::vector<BakedSprite> sprites;
     for (const SpriteStage stage : stages)
