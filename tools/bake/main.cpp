@@ -1,6 +1,8 @@
 #include "bake/files.hpp"
 #include "bake/order.hpp"
+#include "bake/pending.hpp"
 #include "bake/png.hpp"
+#include "bake/rooms/rooms.hpp"
 #include "bake/sheet.hpp"
 #include "bake/stages.hpp"
 #include "bake/stamp.hpp"
@@ -37,6 +39,13 @@ void appendToOrder(Context& context, const Arguments&) {
     updateOrder(context, bakeSprites(context));
 }
 
+template <bool WithGrid>
+void room(Context& context, const Arguments& arguments) {
+    std::vector<BakedSprite> sprites = bakeSprites(context);
+    addPendingSprites(context, sprites);
+    writeFile(arguments[1], encodePng(pictureOfRoom(context, sprites, arguments[0], WithGrid)));
+}
+
 struct Command {
     std::string_view option;
     std::vector<std::string_view> parameters;
@@ -49,6 +58,8 @@ const Command commands[] = {
     {"--check", {}, check, "report faults and write nothing"},
     {"--sheet", {"PATTERN", "FILE.png"}, sheet, "show the sprites and fonts that match"},
     {"--update-order", {}, appendToOrder, "number new kinds, sprites and tile sets for good"},
+    {"--room", {"ROOM", "FILE.png"}, room<false>, "show a room from above"},
+    {"--grid", {"ROOM", "FILE.png"}, room<true>, "the same with coordinates and the cells that block paths"},
 };
 
 int runCommand(const Command& command, const Arguments& arguments) {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// Scaffolding for content/pending/. To remove it, delete this file, its two calls in stages.cpp and the mention in
+// Scaffolding for content/pending/. To remove it, delete this file, its calls in stages.cpp and main.cpp and the mention in
 // CMakeLists.txt.
 namespace palmora::bake {
 

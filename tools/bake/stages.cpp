@@ -5,6 +5,7 @@
 #include "bake/order.hpp"
 #include "bake/pending.hpp"
 #include "bake/pictures.hpp"
+#include "bake/rooms/rooms.hpp"
 #include "bake/svg/sprites.hpp"
 #include "bake/text.hpp"
 #include "bake/words.hpp"
@@ -49,6 +50,7 @@ void bakeEverything(Context& context) {
     context.diagnostics.attempt([&] { bakeOrder(context, sprites); });
     bakeText(context);
     addPendingSprites(context, sprites);
+    bakeRooms(context, sprites);
     writePictures(context, sprites);
     declarePending(context);
 }

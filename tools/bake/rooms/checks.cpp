@@ -26,17 +26,14 @@ bool blocksPaths(const Placed& placed) {
 std::optional<Point> standingPoint(const Placed& placed) {
     const Pose pose(placed);
     switch (placed.role) {
-    case Role::vehicle:
-        return rounded(pose.toRoom(0, -vehicleWalkOut));
+    case Role::vehicle: return rounded(pose.toRoom(0, -vehicleWalkOut));
     case Role::lift:
         return rounded(placed.kind == "objBigElevator" ? pose.toRoom(bigLiftStand.x, bigLiftStand.y)
                                                        : pose.toRoom(liftStand, liftStand));
     case Role::enemy:
     case Role::player:
-    case Role::zone:
-        return rounded(pose.toRoom(0, 0));
-    default:
-        return std::nullopt;
+    case Role::zone: return rounded(pose.toRoom(0, 0));
+    default: return std::nullopt;
     }
 }
 
@@ -56,9 +53,9 @@ std::string faultAt(const WalkGrid& grid, Point point) {
     if (const Placed* obstacle = grid.obstacleAt(point))
         return fmt::format("a figure at {}, {} is inside {}", point.x, point.y, describe(*obstacle));
     if (grid.blocked(point))
-        return fmt::format("{}, {} is in a path cell that something touches (see bake --room --grid)", point.x, point.y);
+        return fmt::format("{}, {} is in a path cell that something touches (see bake --grid)", point.x, point.y);
     if (!grid.reachable(point))
-        return fmt::format("{}, {} cannot be reached from the way in (see bake --room --grid)", point.x, point.y);
+        return fmt::format("{}, {} cannot be reached from the way in (see bake --grid)", point.x, point.y);
     return "";
 }
 

@@ -89,7 +89,7 @@ void readGround(Room& room, const Line& line, const Names& names) {
     std::vector<std::string> words = line.words();
     std::optional<int> depth;
     if (words.back().starts_with("depth=")) {
-        depth = line.whole(split(words.back(), '=').back());
+        depth = line.whole(split(words.back(), "=").back());
         words.pop_back();
     }
     const bool isFloor = !words.empty() && words[0] == "floor";
@@ -138,7 +138,8 @@ void wearFloors(Room& room, const Names& names, const Line& blame) {
 void dressWalls(Room& room, const Names& names) {
     std::map<Point, Joint> joints;
     for (const Placed& piece : room.instances) {
-        if ((piece.role != Role::wall && piece.role != Role::window) || !piece.sprite || piece.number("visible", 1) == 0)
+        if ((piece.role != Role::wall && piece.role != Role::window) || !piece.sprite ||
+            piece.number("visible", 1) == 0)
             continue;
         const Point at{static_cast<int>(piece.x), static_cast<int>(piece.y)};
         const bool across = piece.kind.ends_with('H');

@@ -1,6 +1,5 @@
 #include "bake/rooms/line.hpp"
 
-#include <charconv>
 #include <cmath>
 
 namespace palmora::bake::rooms {
@@ -22,12 +21,10 @@ std::vector<std::string> Line::words() const {
 }
 
 double Line::number(const std::string& word) const {
-    double value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
+    const std::optional<double> value = toNumber(word);
+    if (!value)
         fail("expected a number and found '{}'", word);
-    return value;
+    return *value;
 }
 
 int Line::whole(const std::string& word) const {
@@ -35,17 +32,6 @@ int Line::whole(const std::string& word) const {
     if (value != std::floor(value))
         fail("expected a whole number and found '{}'", word);
     return static_cast<int>(value);
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts{""};
-    for (const char letter : text) {
-        if (letter == separator)
-            parts.emplace_back();
-        else
-            parts.back() += letter;
-    }
-    return parts;
 }
 
 } // namespace palmora::bake::rooms

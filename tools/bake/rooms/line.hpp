@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/diagnostics.hpp"
+#include "bake/words.hpp"
 
 #include <fmt/format.h>
 
@@ -23,7 +24,5 @@ struct Line {
         throw ContentError(place, fmt::format(reason, std::forward<Values>(values)...));
     }
 };
-
-std::vector<std::string> split(const std::string& text, char separator);
 
 } // namespace palmora::bake::rooms

@@ -1,6 +1,6 @@
 #include "bake/rooms/picture.hpp"
 
-#include "bake/lettering.hpp"
+#include "bake/font.hpp"
 #include "bake/rooms/checks.hpp"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace {
 constexpr int enlargement = 2;
 constexpr int numberedLines = 64;
 constexpr Pixel emptiness{44, 20, 60, 255};
-constexpr Pixel labelInk{255, 255, 255, 255};
 constexpr Pixel labelPaper{0, 0, 0, 170};
 constexpr Pixel markerInk{92, 248, 184, 255};
 constexpr Pixel enemyInk{255, 60, 60, 255};
@@ -73,7 +72,7 @@ Image drawScene(const Room& room) {
 }
 
 void label(Image& picture, int x, int y, const std::string& text) {
-    const Image letters = smallText(text, labelInk);
+    const Image letters = tinyFont().render(upperCased(codePoints(text)));
     fill(picture, {x, y, letters.width * enlargement + 2, letters.height * enlargement + 2}, labelPaper);
     paste(picture, letters, x + 1, y + 1, enlargement);
 }
@@ -92,7 +91,8 @@ void drawGrid(Image& picture, const Room& room) {
     for (int y = 0; y < room.height; y += cellSize)
         for (int x = 0; x < room.width; x += cellSize)
             if (!grid.reachable({x, y}))
-                fill(picture, {x * enlargement, y * enlargement, side, side}, grid.blocked({x, y}) ? blockedInk : cutOffInk);
+                fill(picture, {x * enlargement, y * enlargement, side, side},
+                     grid.blocked({x, y}) ? blockedInk : cutOffInk);
     for (int along = 0; along < std::max(room.width, room.height); along += wallLength) {
         const int at = along * enlargement;
         fill(picture, {at, 0, 1, picture.height}, gridInk);

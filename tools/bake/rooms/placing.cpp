@@ -16,9 +16,8 @@ struct FurnishingClass {
 };
 
 const std::map<std::string, FurnishingClass> classes{
-    {"furniture", {"objFurniture", 2, 2}}, {"solid", {"objSolid", -1, 3}},
-    {"decor", {"objDecoration", 3, 1}},    {"litter", {"objDecoration", 20, 0}},
-    {"rug", {"objDecoration", 996, 0}},    {"light", {"objDecoration", 15, 0}},
+    {"furniture", {"objFurniture", 2, 2}},    {"solid", {"objSolid", -1, 3}},     {"decor", {"objDecoration", 3, 1}},
+    {"litter", {"objDecoration", 20, 0}},     {"rug", {"objDecoration", 996, 0}}, {"light", {"objDecoration", 15, 0}},
     {"overhead", {"objDecoration", -100, 8}},
 };
 
@@ -27,8 +26,7 @@ struct Side {
     double angle; ///< Furnishings are drawn with their backs to the north.
 };
 
-const std::map<char, Side> sides{
-    {'N', {{0, -1}, 0}}, {'W', {{-1, 0}, 90}}, {'S', {{0, 1}, 180}}, {'E', {{1, 0}, 270}}};
+const std::map<char, Side> sides{{'N', {{0, -1}, 0}}, {'W', {{-1, 0}, 90}}, {'S', {{0, 1}, 180}}, {'E', {{1, 0}, 270}}};
 
 constexpr int longestSlide = 96;
 constexpr double shadowAlpha = 0.4;
@@ -46,7 +44,8 @@ bool namesSides(const std::string& word) {
 }
 
 bool isFurnishing(const Placed& placed) {
-    return placed.sprite && (placed.kind == "objDecoration" || placed.kind == "objFurniture" || placed.kind == "objSolid");
+    return placed.sprite &&
+           (placed.kind == "objDecoration" || placed.kind == "objFurniture" || placed.kind == "objSolid");
 }
 
 bool takesRoom(Role role) {
@@ -57,6 +56,9 @@ bool takesRoom(Role role) {
 
 void Placer::placeEdge(const Line& line, Point at) {
     Words words = line.words();
+    // A door hung from the far side of its doorway has its origin there.
+    if (const BakedSprite* sprite = names.guess(words[0]).sprite)
+        at = {at.x + sprite->originX / wallLength * wallLength, at.y + sprite->originY / wallLength * wallLength};
     words.insert(words.begin() + 1, {std::to_string(at.x), std::to_string(at.y)});
     place(line, words);
 }

@@ -15,10 +15,17 @@ using Legend = std::map<char, std::string>;
 
 /// A star stands for H or V, as the edge lies.
 const Legend usualEdges{
-    {'-', "objEditorWall*"},     {'|', "objEditorWall*"},     {'#', "objEditorBrickWall*"},
-    {'=', "objWoodWall*"},       {'~', "objEditorSoftWall*"}, {':', "objEditorPorchWall*"},
-    {'%', "objSewerWall*"},      {'R', "objRenovationWall*"}, {'G', "objWoodWindow*"},
-    {'D', "objEditorDoor*"},     {'L', "objEditorDoor* solid=1"},
+    {'-', "objEditorWall*"},
+    {'|', "objEditorWall*"},
+    {'#', "objEditorBrickWall*"},
+    {'=', "objWoodWall*"},
+    {'~', "objEditorSoftWall*"},
+    {':', "objEditorPorchWall*"},
+    {'%', "objSewerWall*"},
+    {'R', "objRenovationWall*"},
+    {'G', "objWoodWindow*"},
+    {'D', "objEditorDoor*"},
+    {'L', "objEditorDoor* solid=1 sprite=sprLockedDoor*"},
 };
 
 struct Edge {

@@ -12,7 +12,7 @@ std::vector<Line> rowsOf(const toml::table& table, std::string_view key) {
     const toml::node* node = table.get(key);
     if (!node)
         return {};
-    const std::vector<std::string> texts = split(valueOf<std::string>(*node), '\n');
+    const std::vector<std::string> texts = split(valueOf<std::string>(*node), "\n");
     Place place = placeOf(*node);
     place.line = static_cast<int>(node->source().end.line - texts.size());
     std::vector<Line> rows;
@@ -60,7 +60,8 @@ void readSettings(Room& room, const toml::table& file, const Palette& palette, c
 
 Room readRoom(Context& context, const std::filesystem::path& path, const Names& names) {
     const toml::table file = loadToml(path);
-    expectKeys(file, {"size", "view", "persistent", "colour", "backgrounds", "origin", "legend", "plan", "ground", "place"});
+    expectKeys(file,
+               {"size", "view", "persistent", "colour", "backgrounds", "origin", "legend", "plan", "ground", "place"});
     const Line wholeFile{{path}, ""};
     Room room;
     room.name = path.stem().string();

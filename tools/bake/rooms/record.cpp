@@ -33,19 +33,19 @@ public:
     json read(const std::string& text) const {
         static const std::regex asset("(spr|til|obj|rm|Room)[A-Z0-9]\\w*");
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-            return {{"text", text.substr(1, text.size() - 2)}};
+            return text.substr(1, text.size() - 2);
         if (text == "any")
             return {{"jitter", {0, 360}}};
         if (text == "next" || text == "previous")
-            return {{"name", names.neighbour(room.name, text == "next" ? 1 : -1, line)}};
+            return names.neighbour(room.name, text == "next" ? 1 : -1, line);
         if (text.starts_with("aim("))
             return aim(text);
         if (text.find('|') != std::string::npos)
             return choice(text);
-        if (const auto range = split(text, '~'); range.size() == 2)
+        if (const auto range = split(text, "~"); range.size() == 2)
             return {{"jitter", {line.number(range[0]), line.number(range[1])}}};
         if (std::regex_match(text, asset))
-            return {{"name", known(text)}};
+            return known(text);
         return sum(text);
     }
 
@@ -62,7 +62,7 @@ private:
 
     json choice(const std::string& text) const {
         json options = json::array();
-        for (const std::string& option : split(text, '|'))
+        for (const std::string& option : split(text, "|"))
             options.push_back(read(option));
         return {{"choice", options}};
     }
@@ -73,7 +73,9 @@ private:
         std::smatch part;
         if (!std::regex_match(text, part, form) || !(part[1].matched || part[2].matched))
             line.fail("'{}' is not aim(X,Y), aim(KIND) or aim(KIND,DX,DY)", text);
-        const auto orElse = [&](int i, const char* fallback) { return sum(part[i].matched ? part[i].str() : fallback); };
+        const auto orElse = [&](int i, const char* fallback) {
+            return sum(part[i].matched ? part[i].str() : fallback);
+        };
         json value{{"aim", json::array({orElse(2, "0"), orElse(3, "0")})},
                    {"from", json::array({orElse(4, "x"), orElse(5, "y")})}};
         if (part[1].matched)
@@ -116,7 +118,7 @@ private:
 
 /// Follows a step as far as it can be known before the game runs, for the checks and the room's picture.
 void foresee(Placed& placed, const std::string& field, const json& value, const Names& names) {
-    if (value.is_object() && !value.contains("name"))
+    if (value.is_object())
         placed.computed.insert(field);
     if (value.contains("choice"))
         return foresee(placed, field, value["choice"][0], names);
@@ -124,17 +126,17 @@ void foresee(Placed& placed, const std::string& field, const json& value, const 
         return foresee(placed, field, value["jitter"][0].get<double>() + value["jitter"][1].get<double>() / 2, names);
     if (value.is_number())
         placed.numbers[field] = value;
-    else if (value.contains("name") && field == "sprite_index")
-        placed.sprite = &names.sprite(value["name"], placed.line);
-    else if (value.contains("name") && field == "nextroom")
-        placed.target = value["name"];
+    else if (value.is_string() && field == "sprite_index")
+        placed.sprite = &names.sprite(value.get<std::string>(), placed.line);
+    else if (value.is_string() && field == "nextroom")
+        placed.target = value.get<std::string>();
 }
 
 void assign(Placed& placed, const std::string& field, const std::string& text, const Room& room, const Names& names) {
     const ValueReader reader(placed.line, room, names);
     if (text.starts_with('[') && text.ends_with(']')) {
         int index = 0;
-        for (const std::string& element : split(text.substr(1, text.size() - 2), ','))
+        for (const std::string& element : split(text.substr(1, text.size() - 2), ","))
             placed.setup.push_back({{"set", field}, {"index", index++}, {"to", reader.read(element)}});
         return;
     }
@@ -144,7 +146,7 @@ void assign(Placed& placed, const std::string& field, const std::string& text, c
 }
 
 std::pair<std::string, std::string> twoValues(const std::string& text, const Line& line) {
-    const auto values = split(text, ',');
+    const auto values = split(text, ",");
     if (values.size() != 2)
         line.fail("expected two values, X,Y, and found '{}'", text);
     return {values[0], values[1]};
@@ -182,7 +184,7 @@ void addNumber(Placed& placed, const std::string& field, double number) {
 }
 
 void addName(Placed& placed, const std::string& field, const std::string& name) {
-    placed.setup.push_back({{"set", field}, {"to", {{"name", name}}}});
+    placed.setup.push_back({{"set", field}, {"to", name}});
 }
 
 } // namespace palmora::bake::rooms

@@ -19,7 +19,8 @@ int floored(double value) {
 Pose::Pose(const Placed& placed)
     : sprite(placed.sprite), x(placed.number("x", placed.x)), y(placed.number("y", placed.y)),
       xscale(placed.number("image_xscale", 1)), yscale(placed.number("image_yscale", 1)),
-      cosine(std::cos(placed.angle() * std::numbers::pi / 180)), sine(std::sin(placed.angle() * std::numbers::pi / 180)) {
+      cosine(std::cos(placed.angle() * std::numbers::pi / 180)),
+      sine(std::sin(placed.angle() * std::numbers::pi / 180)) {
     if (placed.role == Role::door && sprite)
         (sprite->frames[0].width > sprite->frames[0].height ? y : x) += doorInset;
 }
