@@ -1,1 +1,74 @@
-int main() {}
+#include "frame/game.hpp"
+#include "platform/devices.hpp"
+#include "platform/mixer.hpp"
+#include "platform/pacer.hpp"
+#include "platform/renderer.hpp"
+#include "platform/sdl.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace palmora::platform {
+
+namespace {
+
+std::ofstream logFile;
+
+std::string takeSdlText(char* text) {
+    const Owner<char, SDL_free> owned(text);
+    return owned ? owned.get() : "";
+}
+
+/// Beside the program in a build folder, or under share/ once installed.
+std::string findDataFolder() {
+    const std::string base = takeSdlText(SDL_GetBasePath());
+    const std::string installed = base + "../share/kestrune-palmora";
+    std::error_code error;
+    return std::filesystem::is_directory(installed, error) ? installed : base + "data";
+}
+
+void run() {
+    const std::string dataFolder = findDataFolder();
+    const std::string saveFolder = takeSdlText(SDL_GetPrefPath("", "kestrune-palmora"));
+    if (!saveFolder.empty())
+        logFile.open(saveFolder + "debug.log");
+    const auto log = [](std::string_view text) { logFile << text << std::endl; };
+    startGame(gameDescription(), {dataFolder, saveFolder, std::random_device()(), log});
+
+    Renderer renderer(Renderer::Display::Window, dataFolder);
+    Mixer mixer(dataFolder);
+    Devices devices;
+    Pacer pacer(Pacer::Clock::now());
+    while (devices.poll() && !hasGameEnded()) {
+        setWindowSize(roundToInt(renderer.size().x), roundToInt(renderer.size().y));
+        const FrameOutput& frame = runFrame();
+        mixer.play(frame.sound);
+        renderer.play(frame.picture);
+        renderer.present();
+        SDL_ShowCursor(frame.pointerHidden ? SDL_DISABLE : SDL_ENABLE);
+        for (const std::string& url : frame.webPages)
+            if (SDL_OpenURL(url.c_str()) != 0)
+                showMessage("Cannot open " + url);
+        std::this_thread::sleep_until(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds));
+    }
+}
+
+} // namespace
+
+} // namespace palmora::platform
+
+int main() {
+    int status = EXIT_SUCCESS;
+    try {
+        palmora::platform::run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Kestrune Palmora cannot run: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    palmora::stopGame();
+    SDL_Quit();
+    return status;
+}

@@ -44,6 +44,9 @@ Sound findSound(std::string_view name);
 Song findSong(std::string_view name);
 Font findFont(std::string_view name);
 
+/// How the name of a CapturedSprite begins.
+inline constexpr std::string_view capturedPrefix = "captured:";
+
 /// In alphabetical order.
 std::vector<Sound> allSounds();
 

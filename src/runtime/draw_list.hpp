@@ -25,7 +25,9 @@ struct DrawBatch {
     bool smooth = false;
     bool fog = false;   ///< Only the texture's alpha counts.
     bool clear = false; ///< Fill the target with the colour of the first vertex.
-    int firstIndex = 0;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0; ///< Indices count from the batch's first vertex.
     int indexCount = 0;
 };
 

@@ -82,6 +82,8 @@ public:
     bool write(const Json& object) const;
 
 private:
+    bool offer(const Json& object, bool (Field::*take)(const Json&) const) const;
+
     void* object_;
     void (*visit_)(void*, FieldVisitor&);
 };

@@ -56,6 +56,7 @@ struct FrameOutput {
     std::vector<AudioCommand> sound;
     std::vector<std::string> webPages;
     double stallMilliseconds = 0;
+    bool pointerHidden = false;
 };
 
 /// Starts the game afresh, as a new process would, and builds its first room. Throws if the data cannot be read.
@@ -64,6 +65,8 @@ void startGame(const GameDescription& game, Host host);
 /// next call.
 const FrameOutput& runFrame();
 bool hasGameEnded();
+/// Frees every instance and surface, without running any handler.
+void stopGame();
 /// The messages on show, oldest first.
 std::vector<std::string> shownMessages();
 

@@ -41,6 +41,7 @@ public:
     const Json& at(std::size_t index) const;
     const Json& operator[](std::string_view key) const;
 
+    void reserve(std::size_t count);
     Json& push(Json value);
     /// Appends a member without looking for an earlier one of that name.
     Json& add(std::string_view key, Json value);

@@ -96,7 +96,7 @@ private:
 
 namespace detail {
 
-KindInfo& kindSlot(KindId kind);
+void addKind(KindId kind, KindInfo info);
 
 template <class T>
 void collectCollisions(KindInfo& info) {
@@ -117,7 +117,7 @@ constexpr bool isOverridden(void (Owner::*)(Arguments...)) {
 template <class T>
 void registerKind() {
     static_assert(T::kindId == kindOf<T>, "a kind derives from Kind<itself, its parent>");
-    KindInfo& info = kindSlot(kindOf<T>);
+    KindInfo info;
     info.parent = T::Base::kindId;
     info.traits = T::traits;
     info.construct = []() -> Instance* { return new T; };
@@ -134,6 +134,7 @@ void registerKind() {
         isOverridden(&T::overlayBegin),
         isOverridden(&T::overlay),
     };
+    addKind(kindOf<T>, std::move(info));
 }
 
 template <class... T>

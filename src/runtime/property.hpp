@@ -50,6 +50,7 @@ public:
     SolidFlag& operator=(const SolidFlag& other) { return *this = bool(other); }
 
 private:
+    friend class Population;
     std::uint64_t stamp_ = 0; ///< When it was written, with the value in the lowest bit.
     const Instance& owner_;
 };

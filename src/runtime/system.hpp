@@ -32,5 +32,7 @@ void openWebPage(std::string url);
 void debugLog(std::string_view text);
 
 Point windowSize();
+/// For this frame only, by whoever draws a cursor of its own.
+void hideSystemPointer();
 
 } // namespace palmora

@@ -14,6 +14,7 @@ struct Options {
     std::string saveFolder = {}; ///< Empty: a fresh one, removed afterwards.
     bool camera = false;         ///< Keep surfaces rendered, so that shot() and pixel() can be used.
     bool log = false;            ///< Copy the debug log to standard error.
+    std::string dataFolder = {}; ///< Empty: what the build has baked.
 };
 
 /// Runs a game without a window and without waiting. One exists at a time.
@@ -50,10 +51,12 @@ public:
     Colour pixel(Point inWindow);
 
     const std::string& saveFolder() const { return saveFolder_; }
+    std::uint64_t seed() const { return seed_; }
 
 private:
     Camera& camera();
 
+    std::uint64_t seed_;
     std::string saveFolder_;
     bool ownsSaveFolder_;
     std::unique_ptr<Camera> camera_;

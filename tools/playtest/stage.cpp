@@ -1,1 +1,23 @@
+#include "playtest/stage.hpp"
 
+#include "frame/game.hpp"
+
+#include <stdexcept>
+
+namespace palmora::playtest {
+
+Stage::Stage(Options options) : Driver(gameDescription(), std::move(options)) {}
+
+void Stage::arena(double width, double height, Room name, std::vector<Placement> placed) {
+    constexpr Colour bareFloor{82, 78, 96};
+    placed.push_back({kindOf<objEffector>, {}});
+    resetRoom(currentRoom());
+    defineRoom(name, {.width = width, .height = height, .colour = bareFloor, .instances = std::move(placed)});
+    enter(name);
+}
+
+void Stage::chapter(int, bool) {
+    throw std::runtime_error("no chapter can be started yet");
+}
+
+} // namespace palmora::playtest

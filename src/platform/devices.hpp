@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/input.hpp"
+
+#include <array>
+#include <cstdint>
+
+union SDL_Event;
+
+namespace palmora::platform {
+
+/// Feeds the keyboard, the mouse and the touch screen to the runtime.
+class Devices {
+public:
+    Devices();
+
+    /// Feeds all that has happened since the last call. Answers false once the window has been closed.
+    bool poll();
+
+private:
+    void feedKeyboard(const SDL_Event& event);
+    void feedMouse(const SDL_Event& event);
+    void feedFinger(const SDL_Event& event);
+
+    /// The system's id of the finger that each touch point stands for.
+    std::array<std::optional<std::int64_t>, touchPoints> fingers_;
+};
+
+} // namespace palmora::platform

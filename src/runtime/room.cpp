@@ -1,0 +1,235 @@
+#include "runtime/room.hpp"
+
+#include "runtime/internal.hpp"
+#include "runtime/population.hpp"
+#include "runtime/room_layout.hpp"
+#include "runtime/scenery.hpp"
+#include "runtime/system.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace palmora {
+
+View view;
+
+namespace {
+
+using internal::Scenery;
+
+/// Placed instances are numbered by room and placement, so they have the same ids at every build.
+constexpr InstanceId idsPerRoom = 100'000;
+
+struct KeptRoom {
+    Population::Owned instances;
+    Scenery scenery;
+    View view;
+};
+
+struct RoomSlot {
+    std::optional<RoomLayout> layout;
+    std::optional<bool> persistent; ///< Empty: as its layout says.
+    std::optional<KeptRoom> kept;
+};
+
+struct Rooms {
+    std::vector<RoomSlot> slots;
+    Room current;
+    Room requested;
+    Scenery scenery;
+    int builds = 0;
+} rooms;
+
+RoomSlot& slotOf(Room room) {
+    return rooms.slots.at(room.index);
+}
+
+void place(const Placement& placement, InstanceId id) {
+    if (!isWritten(placement.kind)) {
+        debugLog("no such kind is written: " + std::string(nameOf(placement.kind)));
+        return;
+    }
+    if (findInstance(id))
+        return; // It is persistent, and has come back to the room that placed it.
+    Instance& instance = population.add(placement.kind, placement.position, id);
+    instance.image_angle = placement.angle;
+    instance.direction = placement.angle;
+    instance.create();
+    if (placement.setup.size() > 0 && instance.alive() && internal::game().applySetup)
+        internal::game().applySetup(instance, placement.setup);
+}
+
+void build(Room room, bool startsGame) {
+    static const RoomLayout bare;
+    const RoomLayout& layout = layoutOf(room) ? *layoutOf(room) : bare;
+    rooms.scenery = {{layout.width, layout.height}, layout.colour, layout.backgrounds, layout.tiles, ++rooms.builds};
+    std::ranges::stable_sort(rooms.scenery.tiles, std::greater{}, &Tile::depth);
+    view = {.width = layout.viewSize.x, .height = layout.viewSize.y};
+
+    InstanceId id = (room.index + 1) * idsPerRoom;
+    for (const Placement& placement : layout.instances)
+        place(placement, id++);
+    if (startsGame)
+        for (Instance& instance : allInstances())
+            instance.gameStart();
+    if (internal::game().roomCreated)
+        internal::game().roomCreated(room);
+}
+
+void enter(Room room, bool startsGame) {
+    rooms.current = room;
+    if (std::optional<KeptRoom> kept = std::exchange(slotOf(room).kept, {})) {
+        rooms.scenery = std::move(kept->scenery);
+        view = kept->view;
+        population.rejoin(std::move(kept->instances));
+    } else {
+        build(room, startsGame);
+    }
+    for (Instance& instance : allInstances())
+        instance.roomStart();
+    population.sweep();
+}
+
+void leave() {
+    for (Instance& instance : allInstances())
+        instance.roomEnd();
+    Population::Owned staying = population.leaveRoom();
+    if (isRoomPersistent())
+        slotOf(rooms.current).kept = {std::move(staying), std::move(rooms.scenery), view};
+}
+
+Room playable(Room room) {
+    const Room fallback = internal::game().fallbackRoom;
+    if (layoutOf(room) || !fallback || room == fallback)
+        return room;
+    debugLog("no layout for " + std::string(nameOf(room)));
+    showMessage("This part of the game has not been built yet.");
+    return fallback;
+}
+
+} // namespace
+
+std::string_view nameOf(Room room) {
+    return room ? internal::game().roomNames[room.index] : "";
+}
+
+Room findRoom(std::string_view name) {
+    const std::span<const std::string_view> names = internal::game().roomNames;
+    return roomNumbered(static_cast<int>(std::ranges::find(names, name) - names.begin()));
+}
+
+Room roomNumbered(int number) {
+    const bool known = number >= 0 && number < std::ssize(internal::game().roomNames);
+    return known ? Room{static_cast<std::int16_t>(number)} : Room{};
+}
+
+const RoomLayout* layoutOf(Room room) {
+    if (!room)
+        return nullptr;
+    std::optional<RoomLayout>& layout = slotOf(room).layout;
+    if (!layout)
+        layout = internal::readRoomLayout(room);
+    return layout ? &*layout : nullptr;
+}
+
+void defineRoom(Room room, RoomLayout layout) {
+    resetRoom(room);
+    slotOf(room).layout = std::move(layout);
+}
+
+Room currentRoom() {
+    return rooms.current;
+}
+
+double roomWidth() {
+    return rooms.scenery.size.x;
+}
+
+double roomHeight() {
+    return rooms.scenery.size.y;
+}
+
+Room roomAfter(Room room) {
+    return room ? roomNumbered(room.index + 1) : Room{};
+}
+
+Room roomBefore(Room room) {
+    return roomNumbered(room.index - 1);
+}
+
+int roomBuild() {
+    return rooms.scenery.build;
+}
+
+Background& background() {
+    if (rooms.scenery.backgrounds.empty())
+        rooms.scenery.backgrounds.emplace_back();
+    return rooms.scenery.backgrounds.front();
+}
+
+void addTile(const Tile& tile) {
+    std::vector<Tile>& tiles = rooms.scenery.tiles;
+    tiles.insert(std::ranges::upper_bound(tiles, tile.depth, std::greater{}, &Tile::depth), tile);
+}
+
+void gotoRoom(Room room) {
+    if (room)
+        rooms.requested = room;
+    else
+        debugLog("asked for no room");
+}
+
+Room requestedRoom() {
+    return rooms.requested;
+}
+
+bool isRoomPersistent() {
+    const RoomSlot& slot = slotOf(rooms.current);
+    return slot.persistent.value_or(slot.layout && slot.layout->persistent);
+}
+
+void setRoomPersistent(bool persistent) {
+    slotOf(rooms.current).persistent = persistent;
+}
+
+void resetRoom(Room room) {
+    slotOf(room).kept.reset();
+    slotOf(room).persistent.reset();
+}
+
+namespace internal {
+
+void forgetRooms() {
+    rooms = {};
+    rooms.slots.resize(game().roomNames.size());
+}
+
+void enterFirstRoom() {
+    population.clear();
+    for (int number = 0; roomNumbered(number); ++number)
+        resetRoom(roomNumbered(number));
+    rooms.requested = {};
+    enter(roomNumbered(0), true);
+}
+
+void changeRoomIfAsked() {
+    if (!rooms.requested)
+        return;
+    leave();
+    enter(playable(std::exchange(rooms.requested, {})), false);
+}
+
+void scrollBackgrounds() {
+    for (Background& layer : rooms.scenery.backgrounds) {
+        layer.x += layer.hspeed;
+        layer.y += layer.vspeed;
+    }
+}
+
+Scenery& scenery() {
+    return rooms.scenery;
+}
+
+} // namespace internal
+
+} // namespace palmora

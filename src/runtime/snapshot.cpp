@@ -1,0 +1,191 @@
+#include "runtime/snapshot.hpp"
+
+#include "runtime/internal.hpp"
+#include "runtime/population.hpp"
+
+#include <charconv>
+#include <unordered_set>
+
+namespace palmora {
+
+namespace {
+
+constexpr std::string_view kindMember = "object_index";
+constexpr std::string_view deactivatedMember = "deactivated";
+
+/// While a snapshot is being put back: the instance that now stands for each recorded id.
+using Successors = std::unordered_map<InstanceId, Instance*>;
+const Successors* successors = nullptr;
+
+std::optional<InstanceId> idNamed(const std::string& digits) {
+    InstanceId id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    return error == std::errc() && end == digits.data() + digits.size() && id >= 0 ? std::optional(id) : std::nullopt;
+}
+
+KindId kindOfRecord(const Json& record) {
+    return findKind(record[kindMember].text());
+}
+
+/// An instance that is in no room, to ask which fields its kind has.
+std::unique_ptr<Instance> specimenOf(KindId kind) {
+    return std::unique_ptr<Instance>(internal::kindInfo(kind).construct());
+}
+
+class Restoration {
+public:
+    Restoration(const Json& snapshot, LeftAlone leftAlone) : snapshot_(snapshot), leftAlone_(leftAlone) {
+        successors = &restored_;
+    }
+    ~Restoration() { successors = nullptr; }
+
+    void run() {
+        activateAll();
+        keepSurvivors();
+        for (Instance* stranger : strangers())
+            stranger->destroy();
+        forRecords([&](InstanceId id, const Json& record) {
+            if (restored_.contains(id))
+                remake(*restored_[id], record);
+        });
+        forRecords([&](InstanceId id, const Json& record) {
+            if (!restored_.contains(id))
+                remake(recreate(id, record), record);
+        });
+        for (Instance* spawnedMeanwhile : strangers())
+            population.discard(*spawnedMeanwhile);
+        // Once more, now that every reference can be resolved and no creation handler is left to disturb the values.
+        activateAll();
+        forRecords([&](InstanceId id, const Json& record) { settle(*restored_[id], record); });
+    }
+
+private:
+    template <class Visit>
+    void forRecords(Visit visit) const {
+        for (std::size_t i = 0; i < snapshot_.size(); ++i)
+            if (!leftAlone_(kindOfRecord(snapshot_.at(i))))
+                visit(*idNamed(snapshot_.keyAt(i)), snapshot_.at(i));
+    }
+
+    void claim(InstanceId id, Instance& instance) {
+        restored_[id] = &instance;
+        claimed_.insert(&instance);
+        Population::protect(instance, true);
+    }
+
+    void keepSurvivors() {
+        forRecords([&](InstanceId id, const Json& record) {
+            // A file from an earlier run may hold an id that something else has now.
+            if (Instance* instance = findInstance(id); instance && instance->kind() == kindOfRecord(record))
+                claim(id, *instance);
+        });
+    }
+
+    std::vector<Instance*> strangers() const {
+        std::vector<Instance*> found;
+        for (Instance* instance : population.everyone())
+            if (instance->alive() && !claimed_.contains(instance) && !leftAlone_(instance->kind()))
+                found.push_back(instance);
+        return found;
+    }
+
+    Instance& recreate(InstanceId id, const Json& record) {
+        Instance& instance =
+            population.add(kindOfRecord(record), {record["x"].number(), record["y"].number()}, population.newId());
+        instance.depth = record["depth"].number();
+        claim(id, instance);
+        return instance;
+    }
+
+    static void remake(Instance& instance, const Json& record) {
+        instance.endPath();
+        instance.create();
+        Fields(instance).write(record);
+    }
+
+    static void settle(Instance& instance, const Json& record) {
+        Fields(instance).write(record);
+        instance.previous = instance.position();
+        Population::protect(instance, false);
+        if (record[deactivatedMember].number() != 0)
+            deactivate(instance);
+    }
+
+    const Json& snapshot_;
+    LeftAlone leftAlone_;
+    Successors restored_;
+    std::unordered_set<const Instance*> claimed_;
+};
+
+} // namespace
+
+bool detail::readReference(const Json& json, InstanceId& id) {
+    id = json.isNumber() ? json.integer() : noInstance;
+    if (successors) {
+        const auto found = successors->find(id);
+        id = found == successors->end() ? noInstance : found->second->id();
+    }
+    return json.isNumber() || json.isNull();
+}
+
+Json snapshotInstances(LeftAlone leftAlone) {
+    Json snapshot = Json::object(population.everyone().size());
+    for (Instance* instance : population.everyone()) {
+        if (!instance->alive() || !instance->kind() || leftAlone(instance->kind()))
+            continue;
+        Json& record = snapshot.add(std::to_string(instance->id()), Fields(*instance).read());
+        record.add(kindMember, toJson(instance->kind()));
+        if (!instance->present())
+            record.add(deactivatedMember, toJson(true));
+    }
+    return snapshot;
+}
+
+bool isSoundSnapshot(const Json& snapshot) {
+    if (!snapshot.isObject())
+        return false;
+    std::unordered_map<int, std::unique_ptr<Instance>> specimens;
+    std::unordered_set<InstanceId> seen;
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Json& record = snapshot.at(i);
+        const KindId kind = kindOfRecord(record);
+        const std::optional<InstanceId> id = idNamed(snapshot.keyAt(i));
+        if (!id || !seen.insert(*id).second || !isWritten(kind))
+            return false;
+        std::unique_ptr<Instance>& specimen = specimens[kind.index];
+        if (!specimen)
+            specimen = specimenOf(kind);
+        if (!Fields(*specimen).accepts(record))
+            return false;
+    }
+    return true;
+}
+
+void restoreInstances(const Json& snapshot, LeftAlone leftAlone, const std::function<void()>& alongside) {
+    Restoration restoration(snapshot, leftAlone);
+    restoration.run();
+    if (alongside)
+        alongside();
+}
+
+bool isRestoring() {
+    return successors != nullptr;
+}
+
+std::optional<Field> findField(Instance& instance, std::string_view name) {
+    if (name == "hspeed")
+        return fieldOf(instance.hspeed);
+    if (name == "vspeed")
+        return fieldOf(instance.vspeed);
+    return Fields(instance).find(name);
+}
+
+bool kindAccepts(KindId kind, std::string_view name, const Json& value) {
+    if (!isWritten(kind))
+        return false;
+    const std::unique_ptr<Instance> specimen = specimenOf(kind);
+    const std::optional<Field> field = findField(*specimen, name);
+    return field && field->accepts(value);
+}
+
+} // namespace palmora
