@@ -1,5 +1,6 @@
 #include "frame/game.hpp"
 
+#include "assets/fonts.hpp"
 #include "frame/globals.hpp"
 
 namespace palmora {
@@ -9,7 +10,7 @@ const GameDescription& gameDescription() {
         .kindNames = catalog::kindNames(),
         .roomNames = catalog::roomNames(),
         .fallbackRoom = rmTitle,
-        .messageFont = {},
+        .messageFont = fnt_debug,
         .resetState = [] { global = {}; },
         .applySetup = nullptr,
         .roomCreated = nullptr,
