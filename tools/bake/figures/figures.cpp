@@ -42,7 +42,10 @@ void paintFrame(Canvas& canvas, const Recipe& recipe, int frame, const Library& 
     std::optional<Vector> pin;
     if (!recipe.pins.empty())
         pin = recipe.pins[frame % recipe.pins.size()];
-    for (const Figure& figure : recipe.figures) {
+    std::vector<Figure> figures = recipe.figures;
+    if (!recipe.cast.empty())
+        figures.front().body = recipe.cast[frame % recipe.cast.size()];
+    for (const Figure& figure : figures) {
         const double reached = std::max(frame - recipe.pad, 0) * (figure.pose->frames - 1.0);
         paint(canvas, figure, std::round(reached / std::max(recipe.frames - 1, 1)), pin, library.things);
         pin.reset();

@@ -143,9 +143,14 @@ private:
     }
 
     void weapon(const Thing& thing) {
-        const Drawing& drawing = stance.smear > 0 && !thing.swung.empty() ? thing.swung : thing.picture;
-        const Vector down = heading(stance.turn + stance.aim + 90);
-        brush.stamp(drawing, {thing.grip, skeleton.rightArm.end + above(weaponLift), skeleton.barrel, down});
+        if (stance.dropped) {
+            const Drawing& drawing = thing.dropped.empty() ? thing.picture : thing.dropped;
+            brush.stamp(drawing, lyingFlat(drawing.centre(), {}, stance.aim));
+        } else {
+            const Drawing& drawing = stance.smear > 0 && !thing.swung.empty() ? thing.swung : thing.picture;
+            const Vector down = heading(stance.turn + stance.aim + 90);
+            brush.stamp(drawing, {thing.grip, skeleton.rightArm.end + above(weaponLift), skeleton.barrel, down});
+        }
         finish(thing.finish, inkLine);
     }
 

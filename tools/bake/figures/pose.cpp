@@ -19,6 +19,9 @@ const ByName<double Stance::*> numbers = {
     {"hold", &Stance::hold}, {"slide", &Stance::slide},
 };
 
+const ByName<bool Stance::*> flags = {
+    {"mirror", &Stance::mirror}, {"dropped", &Stance::dropped}, {"flash", &Stance::flash}};
+
 constexpr unsigned arms = part::leftArm | part::rightArm;
 constexpr unsigned legs = part::leftLeg | part::rightLeg;
 constexpr unsigned upper = part::head | part::torso | arms;
@@ -70,10 +73,8 @@ void set(Stance& stance, std::string_view key, const toml::node& node) {
         stance.hidden = readParts(node);
     else if (key == "show")
         stance.shown = readAttachments(node);
-    else if (key == "mirror")
-        stance.mirror = valueOf<bool>(node);
-    else if (key == "flash")
-        stance.flash = valueOf<bool>(node);
+    else if (const auto flag = flags.find(key); flag != flags.end())
+        stance.*flag->second = valueOf<bool>(node);
     else if (key == "smear")
         stance.smear = valueOf<double>(node);
     else if (key != "from")

@@ -53,6 +53,7 @@ struct Stance {
 
     // These do not blend: they change at a key.
     bool mirror = false;
+    bool dropped = false; ///< The weapon lies on the floor at the origin.
     unsigned hidden = 0;
     std::vector<Attachment> shown;
 

@@ -8,7 +8,7 @@ namespace palmora::bake::figures {
 namespace {
 
 constexpr std::string_view emptyHands = "Unarmed";
-constexpr std::string_view options[] = {"body", "weapon", "frames", "pad", "pin", "box", "with"};
+constexpr std::string_view options[] = {"body", "weapon", "frames", "pad", "pin", "box", "with", "cast"};
 
 /// A set's `body` and `weapon` are lists of names separated by spaces.
 std::vector<std::string> wordsOf(const toml::node* node) {
@@ -20,6 +20,11 @@ std::string filledIn(std::string text, const ByName<std::string>& blanks) {
         if (const auto start = text.find(blank); start != std::string::npos)
             text.replace(start, blank.size(), word);
     return text;
+}
+
+/// A variant such as "Zebra-unmasked" goes by the name before its dash.
+std::string stemOf(const std::string& body) {
+    return body.substr(0, body.find('-'));
 }
 
 /// One line of a set. What it does not say itself, it takes from the set.
@@ -58,13 +63,16 @@ Bounds boxOf(const toml::node& node) {
 
 Recipe readRecipe(const Line& line, const std::string& body, const std::string& weapon, const Library& library) {
     Recipe recipe;
-    recipe.name = filledIn(std::string(line.pattern), {{"{body}", body}, {"{weapon}", weapon}});
+    recipe.name = filledIn(std::string(line.pattern), {{"{body}", stemOf(body)}, {"{weapon}", weapon}});
     recipe.place = placeOf(line.node);
     recipe.figures = {castFigure(body, weapon, line.pose(), library)};
     const auto number = [&](std::string_view key, int fallback) {
         return line.option(key) ? valueOf<int>(*line.option(key)) : fallback;
     };
-    recipe.frames = number("frames", recipe.figures.front().pose->frames);
+    if (const toml::node* cast = line.option("cast"))
+        for (const std::string& name : wordsOf(cast))
+            recipe.cast.push_back(&named(library.bodies, name, "body", placeOf(*cast)));
+    recipe.frames = number("frames", std::max<int>(recipe.figures.front().pose->frames, std::ssize(recipe.cast)));
     recipe.pad = number("pad", 0);
     if (recipe.frames < 1 || recipe.pad < 0)
         throw ContentError(recipe.place, "frames must be above 0, and pad not below");

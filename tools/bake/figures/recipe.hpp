@@ -16,11 +16,12 @@ struct Library {
 struct Recipe {
     std::string name;
     Place place;
-    std::vector<Figure> figures; ///< The first one sets the length and the atlas group, and is the one pinned.
-    int frames = 1;              ///< The pose is stretched or squeezed to this many.
-    int pad = 0;                 ///< Copies of the first frame that go before them.
-    std::vector<Vector> pins;    ///< Where the head is in each frame, repeating.
-    Bounds box{-7, -7, 7, 7};    ///< Relative to the origin.
+    std::vector<Figure> figures;   ///< The first one sets the length and the atlas group, and is the one pinned.
+    std::vector<const Body*> cast; ///< When given, the first figure wears another of these in each frame.
+    int frames = 1;                ///< The pose is stretched or squeezed to this many.
+    int pad = 0;                   ///< Copies of the first frame that go before them.
+    std::vector<Vector> pins;      ///< Where the head is in each frame, repeating.
+    Bounds box{-7, -7, 7, 7};      ///< Relative to the origin.
 };
 
 /// The sprites of a `[[set]]`: each of its name patterns for each of its bodies and weapons.

@@ -7,9 +7,10 @@ Thing readThing(const toml::table& table, const Sources& sources) {
     Thing thing;
     std::optional<Vector> grip, muzzle;
     for (const toml::table* source : sources.things.lineage(table)) {
-        expectKeys(*source,
-                   {"like", "picture", "swung", "finish", "grip", "second", "muzzle", "flash", "walk", "attack"});
-        for (const auto& [key, drawing] : {std::pair{"picture", &thing.picture}, {"swung", &thing.swung}})
+        expectKeys(*source, {"like", "picture", "swung", "dropped", "finish", "grip", "second", "muzzle", "flash",
+                             "walk", "attack"});
+        for (const auto& [key, drawing] :
+             {std::pair{"picture", &thing.picture}, {"swung", &thing.swung}, {"dropped", &thing.dropped}})
             if (const toml::node* node = source->get(key))
                 *drawing = Drawing(*node);
         for (const auto& [key, point] : {std::pair{"grip", &grip}, {"second", &thing.second}, {"muzzle", &muzzle}})

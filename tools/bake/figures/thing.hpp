@@ -18,7 +18,8 @@ enum class Finish {
 /// A weapon, a prop or a wound: a drawing that points right and is put somewhere on a figure.
 struct Thing {
     Drawing picture;
-    Drawing swung; ///< Replaces the picture while a swing smears.
+    Drawing swung;   ///< Replaces the picture while a swing smears.
+    Drawing dropped; ///< Replaces the picture while it lies on the floor.
     Finish finish = Finish::solid;
     Vector grip;                  ///< The point of the picture that lies in the hand or on the anchor.
     std::optional<Vector> second; ///< Where the left hand holds it, from the grip.
