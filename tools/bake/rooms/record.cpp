@@ -34,6 +34,8 @@ public:
         static const std::regex asset("(spr|til|obj|rm|Room)[A-Z0-9]\\w*");
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
             return text.substr(1, text.size() - 2);
+        if (text.starts_with('[') && text.ends_with(']'))
+            return list(text.substr(1, text.size() - 2));
         if (text == "any")
             return {{"jitter", {0, 360}}};
         if (text == "next" || text == "previous")
@@ -58,6 +60,13 @@ private:
         else
             names.requireRoom(name, line);
         return name;
+    }
+
+    json list(const std::string& text) const {
+        json numbers = json::array();
+        for (const std::string& number : bake::words(text, ","))
+            numbers.push_back(line.number(number));
+        return numbers;
     }
 
     json choice(const std::string& text) const {
@@ -133,14 +142,7 @@ void foresee(Placed& placed, const std::string& field, const json& value, const 
 }
 
 void assign(Placed& placed, const std::string& field, const std::string& text, const Room& room, const Names& names) {
-    const ValueReader reader(placed.line, room, names);
-    if (text.starts_with('[') && text.ends_with(']')) {
-        int index = 0;
-        for (const std::string& element : split(text.substr(1, text.size() - 2), ","))
-            placed.setup.push_back({{"set", field}, {"index", index++}, {"to", reader.read(element)}});
-        return;
-    }
-    const json value = reader.read(text);
+    const json value = ValueReader(placed.line, room, names).read(text);
     placed.setup.push_back({{"set", field}, {"to", value}});
     foresee(placed, field, value, names);
 }
