@@ -2,6 +2,7 @@
 
 #include "assets/fonts.hpp"
 #include "frame/globals.hpp"
+#include "rooms/setup.hpp"
 
 namespace palmora {
 
@@ -12,7 +13,7 @@ const GameDescription& gameDescription() {
         .fallbackRoom = rmTitle,
         .messageFont = fnt_debug,
         .resetState = [] { global = {}; },
-        .applySetup = nullptr,
+        .applySetup = applySetup,
         .roomCreated = nullptr,
     };
     return game;

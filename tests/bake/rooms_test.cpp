@@ -79,8 +79,8 @@ TEST_F(Rooms, FurnishingsSlideIntoCornersAndCarryWhatStandsOnThem) {
 }
 
 TEST_F(Rooms, ScatteredLitterKeepsClearOfWalls) {
-    ASSERT_EQ(bake(house('|', "scatter 40 116 50 32 30 sprCup")), "");
-    ASSERT_EQ(all("objDecoration").size(), 40U);
+    ASSERT_EQ(bake(house('|', "scatter 12 116 50 32 30 sprCup")), "");
+    ASSERT_EQ(all("objDecoration").size(), 12U);
     for (const json& cup : all("objDecoration"))
         EXPECT_TRUE(cup["x"] < 128 || cup["x"] > 136) << cup;
 }

@@ -78,7 +78,9 @@ TEST_F(Setup, ABurstThrowsBlood) {
 
 TEST_F(Setup, TheCheckFindsStepsThatCouldNotRun) {
     const auto faults = [](const std::string& step) {
-        return setupFaults({.source = "a.toml", .instances = {{.kind = kindOf<objDecoration>, .position = {}, .setup = record(step), .line = 9}}});
+        return setupFaults(
+            {.source = "a.toml",
+             .instances = {{.kind = kindOf<objDecoration>, .position = {}, .setup = record(step), .line = 9}}});
     };
     EXPECT_EQ(faults(R"({"set":"glow","to":1})"),
               std::vector<std::string>{"a.toml:9: error: objDecoration has no field glow that takes 1"});

@@ -48,6 +48,11 @@ bool isFurnishing(const Placed& placed) {
            (placed.kind == "objDecoration" || placed.kind == "objFurniture" || placed.kind == "objSolid");
 }
 
+bool isClutter(const Placed& placed) {
+    const std::string sort = placed.sprite ? tag(*placed.sprite, "class") : "";
+    return sort == "decor" || sort == "litter";
+}
+
 bool takesRoom(Role role) {
     return role == Role::wall || role == Role::window || role == Role::door || role == Role::obstacle;
 }
@@ -100,7 +105,7 @@ void Placer::scatter(const Line& line, const Words& words) {
         for (int attempt = 0; attempt < scatterAttempts; ++attempt) {
             litter.x = area.x + dice.below(area.width);
             litter.y = area.y + dice.below(area.height);
-            if (!taken.hit(footprint(litter))) {
+            if (!cluttered.hit(footprint(litter))) {
                 add(litter);
                 break;
             }
@@ -205,8 +210,11 @@ void Placer::add(Placed placed) {
                              room.instances[*other].y);
     if (isFurnishing(placed) && placed.checked)
         addShadow(placed, classOf(*placed.sprite, placed.line).shadow);
+    const int index = static_cast<int>(room.instances.size());
     if (takesRoom(placed.role))
-        taken.add(placed, static_cast<int>(room.instances.size()));
+        taken.add(placed, index);
+    if (takesRoom(placed.role) || isClutter(placed))
+        cluttered.add(placed, index);
     room.instances.push_back(std::move(placed));
 }
 

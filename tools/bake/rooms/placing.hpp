@@ -7,7 +7,7 @@ namespace palmora::bake::rooms {
 /// Adds a room's instances in placement order, remembering what already stands where.
 class Placer {
 public:
-    Placer(Room& room, const Names& names) : room(room), names(names), taken(room) {}
+    Placer(Room& room, const Names& names) : room(room), names(names), taken(room), cluttered(room) {}
 
     /// Places a piece of the plan; the line holds its kind and its record.
     void placeEdge(const Line& line, Point at);
@@ -29,7 +29,8 @@ private:
     void add(Placed placed);
     void addShadow(const Placed& caster, int reach);
 
-    Occupancy taken;
+    Occupancy taken;               ///< Walls and whatever else stops a figure.
+    Occupancy cluttered;           ///< Those and the small things, on which litter should not land.
     std::optional<Placed> support; ///< What `on` refers to: the last thing placed at a position of its own.
 };
 
