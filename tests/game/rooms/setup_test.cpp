@@ -1,7 +1,7 @@
 #include "assets/building.hpp"
 #include "assets/figures.hpp"
 #include "enemies/enemy.hpp"
-#include "game_test.hpp"
+#include "game/game_test.hpp"
 #include "rooms/setup.hpp"
 
 #include <set>
