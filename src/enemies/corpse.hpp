@@ -1,12 +1,13 @@
 #pragma once
 
+#include "assets/player.hpp"
 #include "catalog/catalog.hpp"
 
 namespace palmora {
 
 /// Any corpse but the player's. It slides to rest and bleeds; its creator gives it a sprite, a frame and an angle.
 struct objDeadBody : Kind<objDeadBody> {
-    static constexpr Traits traits{.mask = Sprite("sprMask"), .depth = 4};
+    static constexpr Traits traits{.mask = sprMask, .depth = 4};
     /// Set `alarm[0]` to this for a burst of blood.
     static constexpr double burstDelay = 6;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/player.hpp"
 #include "enemies/sight.hpp"
 #include "frame/actor.hpp"
 
@@ -8,6 +9,7 @@ namespace palmora {
 /// Anyone hostile: a floor is not clear while one stands. A door swung by the player knocks him down, and bullets
 /// wear down his `energie`. His direction is the way his legs go.
 struct objEnemy : Kind<objEnemy, Actor> {
+    static constexpr Traits traits{.mask = sprMask};
     static constexpr int off = -1; ///< A countdown that is not running.
 
     double angle = 0;              ///< The way he faces and aims.
@@ -37,10 +39,16 @@ struct objEnemy : Kind<objEnemy, Actor> {
     static void collisions(Collisions<objEnemy>& on) { on.touching<objBullet>(&objEnemy::shotBy); }
 
     virtual void shotBy(Instance& bullet);
-    /// Removes every player bullet near him, each with a red puff, and answers how many there were.
-    int absorbBullets();
+    /// Looks, and remembers the result in `check`.
+    Sight lookAt(Point point, double marchStep) { return check = scrLook(*this, point, marchStep); }
     /// False for those who have no way to lie down and get up: dogs, and the victims with a fall of their own.
     bool canBeKnockedDown() const;
+
+protected:
+    /// Removes every player bullet near him, each with a red puff, and answers how many there were.
+    int catchBullets();
+    /// Catches the bullets, and dies of them if his `energie` is used up.
+    void sufferBullets(const Instance& first);
 };
 
 // The families. A kind's family is its parent kind, and decides its corpses and how it gets up.

@@ -15,8 +15,6 @@ void scrEnemyEndAttack(Actor& holder);
 /// Throws his weapon, with its rounds, and whatever else his pose holds to the floor. His sprite stays as it is.
 void scrEnemyDropWeapon(Actor& holder);
 
-bool scrIsUnarmed(Sprite sprite);
-
 enum class Wound { Blunt = 0, Cut = 1 };
 /// What an enemy's swing does to the player. Nothing for a sprite that is no swing.
 std::optional<Wound> scrEnemyGetMelee(Sprite swing);
