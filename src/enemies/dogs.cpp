@@ -82,7 +82,8 @@ struct objDogPatrol : Kind<objDogPatrol, Roamer<objDog>> {
         const objPlayer* player = livingPlayer();
         if (!player) {
             standDown(*this);
-            speed = min(speed, trot);
+            if (!isPlayerDead())
+                speed = min(speed, trot);
             scrFollowWall();
         } else if (above(speed, trot) && overlaps(*player)) {
             maul();

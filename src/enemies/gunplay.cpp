@@ -89,7 +89,6 @@ void keepChasing(objEnemy& gunman, Point player, Chase chase) {
 }
 
 void engage(objEnemy& gunman, Point player, Rest rest) {
-    // Whoever is still on a path fires on the run, until a look of the charge takes him off it.
     if (gunman.alert == Alert::Attacking)
         scrCharge(gunman, player);
     if (gunman.alert != Alert::AcrossFurniture)

@@ -15,12 +15,21 @@ constexpr std::size_t listeners = 3;
 
 /// They keep their posts whatever the noise. A standing police officer does not.
 constexpr KindId deaf[] = {
-    kindOf<objEGangStatic>,     kindOf<objGuardStatic>,           kindOf<objColombianStatic>,
-    kindOf<objSoldierStatic>,   kindOf<objEMafiaStatic>,          kindOf<objEGangIdleMoney>,
-    kindOf<objEGangIdlePipe>,   kindOf<objEGangIdleKnife>,        kindOf<objEGangIdleSmoke>,
-    kindOf<objSoldierIdleRain>, kindOf<objSoldierIdlePonchoSmoke>, kindOf<objEMafiaIdlePhoneSilencer>,
+    kindOf<objEGangStatic>,
+    kindOf<objGuardStatic>,
+    kindOf<objColombianStatic>,
+    kindOf<objSoldierStatic>,
+    kindOf<objEMafiaStatic>,
+    kindOf<objEGangIdleMoney>,
+    kindOf<objEGangIdlePipe>,
+    kindOf<objEGangIdleKnife>,
+    kindOf<objEGangIdleSmoke>,
+    kindOf<objSoldierIdleRain>,
+    kindOf<objSoldierIdlePonchoSmoke>,
+    kindOf<objEMafiaIdlePhoneSilencer>,
 };
-constexpr KindId deafToGunshots[] = {kindOf<objColombianIdlePipe>, kindOf<objSoldierHiding>, kindOf<objColombianHiding>};
+constexpr KindId deafToGunshots[] = {kindOf<objColombianIdlePipe>, kindOf<objSoldierHiding>,
+                                     kindOf<objColombianHiding>};
 
 enum class Noise { Gunshot, Blast };
 

@@ -16,8 +16,8 @@ constexpr double poseSpeed = 0.15;
 struct Pose {
     Sprite sprite;
     KindId becomes;
-    Sprite weapon = {}; ///< None: whichever gun the new kind draws.
-    int ammo = 0;       ///< In the weapon that he drops if he dies like this.
+    Sprite weapon = {};     ///< None: whichever gun the new kind draws.
+    int ammo = 0;           ///< In the weapon that he drops if he dies like this.
     bool startsOff = false; ///< He sets out at a run.
     double firstSpeed = poseSpeed;
     double laterSpeed = poseSpeed;

@@ -1,9 +1,9 @@
 #include "enemies/shooting.hpp"
 
+#include "assets/combat.hpp"
 #include "assets/figures.hpp"
 #include "assets/player.hpp"
 #include "assets/sounds.hpp"
-#include "assets/combat.hpp"
 #include "combat/launch.hpp"
 #include "enemies/arsenal.hpp"
 #include "frame/globals.hpp"

@@ -64,8 +64,8 @@ void keepAway(objEnemy& enemy, Point player) {
         return;
 
     scrMoveSolidOn();
-    const Point away = polar(-1, bearing);
-    for (const Point shuffle : {Point{away.x, 0}, Point{0, away.y}})
+    const Point away = enemy.position() - player;
+    for (const Point shuffle : {Point{1, 0} * sign(away.x), Point{0, 1} * sign(away.y)})
         if (enemy.placeFree(enemy.position() + shuffle))
             enemy.moveBy(shuffle);
     scrMoveSolidOff();

@@ -2,6 +2,7 @@
 
 #include "combat/launch.hpp"
 #include "frame/globals.hpp"
+#include "runtime/snapshot.hpp"
 
 namespace palmora {
 
@@ -44,7 +45,10 @@ std::optional<Point> roomySpot(Actor& walker, Point centre, Point start) {
 } // namespace
 
 void scrInitPathFinding() {
-    global.grid = PathGrid(roomWidth(), roomHeight());
+    // While a checkpoint is being put back the room is not whole, so the grid waits for its first use.
+    global.grid = isRestoring() ? PathGrid() : PathGrid(roomWidth(), roomHeight());
+    if (global.grid.empty())
+        return;
     global.gridBuild = roomBuild();
     for (const KindId obstacle : obstacles)
         global.grid.block(obstacle);
@@ -64,7 +68,8 @@ void scrChase(Actor& walker, Point to) {
 }
 
 void scrSwanChase(Actor& walker, Point to) {
-    walk(walker, around(to, 12), 3);
+    const Point beside = around(to, 12);
+    walk(walker, roomySpot(walker, to, beside).value_or(beside), 3);
 }
 
 void scrGoTo(Actor& walker, Point to) {

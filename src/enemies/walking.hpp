@@ -17,7 +17,7 @@ PathGrid& roomGrid();
 
 /// Runs to a roomy spot near the point. Leaves the walker's scale at 1.
 void scrChase(Actor& walker, Point to);
-/// A follower hurries to somewhere within 12 pixels of the point.
+/// A follower hurries to a roomy spot beside the point. Leaves the walker's scale at 1.
 void scrSwanChase(Actor& walker, Point to);
 /// Strolls to somewhere within 12 pixels of the point. Leaves the walker's scale at 1.
 void scrGoTo(Actor& walker, Point to);

@@ -19,7 +19,7 @@ void Globals::visitFields(FieldVisitor& visitor) {
           mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x, mobile_touch_leftthumb_y,
           mobile_touch_rightthumb_x, mobile_touch_rightthumb_y);
     VISIT(style, maskindex, maskon, cocked, sprite, lastplayerposition, lastplayersprite);
-    VISIT(dir, shake, blink, left, right, up, down);
+    VISIT(dir, shake, blink, on, left, right, up, down);
 }
 
 } // namespace palmora

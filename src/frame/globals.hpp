@@ -84,8 +84,10 @@ struct Globals {
     // ---- World ----
     double dir = 0; ///< A phase for overlays, one degree a frame.
     double shake = 0;
-    double blink = 0; ///< The background's flare after a death.
-    PathGrid grid;
+    double blink = 0;           ///< The background's flare after a death.
+    bool on = false;            ///< Enemies that were held back return at the next start of their room.
+    PathGrid grid;              ///< Plan on roomGrid(), which builds this when it is missing or stale.
+    int gridBuild = 0;          ///< The roomBuild() that the grid was made for.
     Room left, right, up, down; ///< Beyond the edges of an open area.
 
     Point aim() const { return {mousex, mousey}; }
