@@ -77,6 +77,10 @@ Instance* onLine(KindId family, Point from, Point to, const Instance* except) {
     return oldestNear(family, around(from, to), except, [&](const Shape& other) { return other.crosses(from, to); });
 }
 
+void searchBox(const Box& box, const std::function<bool(const Instance&)>& done) {
+    population.index.anyNear(box, std::cref(done));
+}
+
 bool Instance::isFreeOf(Against obstacles, Point at) const {
     const Shape placed = shapeAt(*this, at);
     return placed.empty() || !population.index.anyNear(placed.bounds(), [&](const Instance& other) {

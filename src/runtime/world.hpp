@@ -2,6 +2,8 @@
 
 #include "runtime/instance.hpp"
 
+#include <functional>
+
 // The instances of the current room. A kind stands for its whole family: itself and every kind below it.
 // The forms that take a KindId, and exists, count and destroyAll, need only the kind's name in the catalog.
 
@@ -98,6 +100,10 @@ template <class T>
 [[nodiscard]] T* atPoint(Point point) {
     return static_cast<T*>(atPoint(kindOf<T>, point));
 }
+
+/// Shows `done` every instance whose bounds overlap the box, in no order and some more than once, until it answers
+/// true. It must not move, create or destroy anything.
+void searchBox(const Box& box, const std::function<bool(const Instance&)>& done);
 
 void destroyAll(KindId family);
 template <class... T>
