@@ -9,6 +9,8 @@ struct objPlayerDead : Kind<objPlayerDead, objPlayer> {
     /// The wounded cobra is dragged away by the nearest enemy, `wait` steps after he falls.
     enum class Drag { None, Pending, Started };
 
+    static const Traits traits;
+
     bool bled = false; ///< It has laid its pool, or is to lay none.
     Drag drag = Drag::None;
     FIELDS(bled, drag)
@@ -20,7 +22,8 @@ struct objPlayerDead : Kind<objPlayerDead, objPlayer> {
     void draw() override;
 
 protected:
-    void stopAtWalls();
+    /// Stops at walls, and lays the pool there once it lies still.
+    void settle(Point pool);
 
 private:
     void summonDragger();

@@ -13,6 +13,8 @@ struct objPlayerSwanGun : Kind<objPlayerSwanGun, Actor> {
     int giveupwait = 60; ///< Steps that he keeps going after the player's death.
     FIELDS(active, wait, lookreload, giveupwait)
 
+    static const Traits traits;
+
     void create() override;
     void keyHeld(Key key) override;
     void step() override;
@@ -23,6 +25,7 @@ private:
     void giveUp();
     void follow(Point leader);
     void replaceEmptyGun();
+    void turnBody();
 };
 
 } // namespace palmora

@@ -18,7 +18,6 @@ struct objPlayer : Kind<objPlayer, Actor> {
 
     bool active = true;       ///< Takes input.
     bool aimon = true;        ///< `dir` follows the aim point.
-    bool active_init = false; ///< The level controller has aimed for this instance.
     int energie = 1;          ///< Bullet hits that only wound.
     double myxspeed = 0, myyspeed = 0;
     double myspeed = 0;              ///< The walking cap.
@@ -39,7 +38,7 @@ struct objPlayer : Kind<objPlayer, Actor> {
     bool start = true;    ///< False while the chainsaw still has to be started.
     Sprite lastsprite;    ///< What the butcher held when he was stunned.
 
-    FIELDS(active, aimon, active_init, energie, myxspeed, myyspeed, myspeed, factor, xfactor, yfactor, addx, addy,
+    FIELDS(active, aimon, energie, myxspeed, myyspeed, myspeed, factor, xfactor, yfactor, addx, addy,
            movex, movey, wait, kills, mags, style, talks, special, start, lastsprite)
 
     void create() override;
@@ -51,6 +50,8 @@ struct objPlayer : Kind<objPlayer, Actor> {
     void roomEnd() override;
     void destroyed() override;
 
+    /// False for the bodies, and for scene figures that stand in for the player.
+    virtual bool isPlayable() const { return false; }
     /// The writer has killed often enough to stop holding back.
     bool isLethal() const { return kills >= 2; }
 };

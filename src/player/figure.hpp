@@ -1,0 +1,14 @@
+#pragma once
+
+#include "frame/actor.hpp"
+
+// Drawing a character: legs turned to `legdir` under a body turned to `dir`. `flip` is the body's vertical scale.
+
+namespace palmora {
+
+void drawOnLegs(const Actor& figure, Sprite legs, double flip);
+/// All but the body itself: both shadows, and the legs.
+void drawUnderBody(const Actor& figure, Sprite legs, double flip);
+Look bodyLook(const Actor& figure, double flip);
+
+} // namespace palmora
