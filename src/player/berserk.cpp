@@ -22,10 +22,12 @@ void scrDrawWriterBerserk(int& kills, double& killamount) {
     const ViewCoordinates screen;
     {
         const Blending reddening(Blend::Subtract);
-        drawCircle(view.size() * 0.5, 0.75 * view.width, colours::black, mix(colours::black, colours::mint, killamount));
+        drawCircle(view.size() * 0.5, 0.75 * view.width, colours::black,
+                   mix(colours::black, colours::mint, killamount));
     }
     const Blending hiss(Blend::Add);
-    drawSpriteTiled(sprNoise, 0, {-random(32), -random(32)}, {.colour = mix(colours::black, colours::white, killamount)});
+    drawSpriteTiled(sprNoise, 0, {-random(32), -random(32)},
+                    {.colour = mix(colours::black, colours::white, killamount)});
 }
 
 } // namespace palmora

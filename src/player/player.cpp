@@ -11,15 +11,14 @@ namespace palmora {
 namespace {
 
 constexpr KindId stoppedByScenes[] = {
-    kindOf<objPlayerZebra>, kindOf<objPlayerBear>, kindOf<objPlayerSwanChainsaw>, kindOf<objCop>,
-    kindOf<objSon>,         kindOf<objWriter>,     kindOf<objPlayerHenchman>,     kindOf<objZazed>,
+    kindOf<objPlayerZebra>, kindOf<objPlayerBear>,  kindOf<objPlayerSwanChainsaw>, kindOf<objCop>,
+    kindOf<objSon>,         kindOf<objWriter>,      kindOf<objPlayerHenchman>,     kindOf<objZazed>,
     kindOf<objPigButcher>,  kindOf<objPlayerCobra>,
 };
 
 constexpr KindId brushingLaundry[] = {
-    kindOf<objSon>,         kindOf<objRat>,        kindOf<objPlayerBear>, kindOf<objWriter>,
-    kindOf<objPlayerZebra>, kindOf<objPlayerTiger>, kindOf<objPigButcher>, kindOf<objPlayerHenchman>,
-    kindOf<objZazed>,       kindOf<objCop>,
+    kindOf<objSon>,         kindOf<objRat>,        kindOf<objPlayerBear>,     kindOf<objWriter>, kindOf<objPlayerZebra>,
+    kindOf<objPlayerTiger>, kindOf<objPigButcher>, kindOf<objPlayerHenchman>, kindOf<objZazed>,  kindOf<objCop>,
 };
 
 /// Locks on to the enemy whom the character would touch if he stood at the aim point, or lets go of the lock.

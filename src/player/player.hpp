@@ -16,9 +16,9 @@ struct objPlayer : Kind<objPlayer, Actor> {
     static constexpr int arrivalTimer = 0;
     static constexpr int walkieTimer = 1;
 
-    bool active = true;       ///< Takes input.
-    bool aimon = true;        ///< `dir` follows the aim point.
-    int energie = 1;          ///< Bullet hits that only wound.
+    bool active = true; ///< Takes input.
+    bool aimon = true;  ///< `dir` follows the aim point.
+    int energie = 1;    ///< Bullet hits that only wound.
     double myxspeed = 0, myyspeed = 0;
     double myspeed = 0;              ///< The walking cap.
     double factor = 0;               ///< 1 once it has walked.
@@ -38,8 +38,8 @@ struct objPlayer : Kind<objPlayer, Actor> {
     bool start = true;    ///< False while the chainsaw still has to be started.
     Sprite lastsprite;    ///< What the butcher held when he was stunned.
 
-    FIELDS(active, aimon, energie, myxspeed, myyspeed, myspeed, factor, xfactor, yfactor, addx, addy,
-           movex, movey, wait, kills, mags, style, talks, special, start, lastsprite)
+    FIELDS(active, aimon, energie, myxspeed, myyspeed, myspeed, factor, xfactor, yfactor, addx, addy, movex, movey,
+           wait, kills, mags, style, talks, special, start, lastsprite)
 
     void create() override;
     void gameStart() override;

@@ -7,7 +7,10 @@ struct objRat : Kind<objRat, Character> {
     static constexpr Traits traits = showing(sprRatWalkUnarmed);
 
     Nature nature() const override {
-        return {.legs = sprRatLegs, .spared = {kindOf<objEGangFat>}, .dogsShrugOffPunches = true, .attacksInDialogue = true};
+        return {.legs = sprRatLegs,
+                .spared = {kindOf<objEGangFat>},
+                .dogsShrugOffPunches = true,
+                .attacksInDialogue = true};
     }
 };
 

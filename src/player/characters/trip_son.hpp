@@ -9,7 +9,7 @@ namespace palmora {
 struct objSonLSD : Kind<objSonLSD, Character> {
     static constexpr Traits traits = showing(sprSonWalkUnarmedLSD);
 
-    double walkdir = 0;     ///< The phase of his stagger, and of the trail's tints.
+    double walkdir = 0;      ///< The phase of his stagger, and of the trail's tints.
     double h1 = 0, h2 = 128; ///< The hues of his gun.
     FIELDS(walkdir, h1, h2)
 

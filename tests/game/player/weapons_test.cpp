@@ -1,0 +1,208 @@
+#include "player_test.hpp"
+
+#include "combat/melee.hpp"
+#include "player/hands.hpp"
+
+namespace palmora {
+
+namespace {
+
+constexpr KindId items[] = {
+    kindOf<objBat>,     kindOf<objClub>,         kindOf<objChain>,   kindOf<objPipe>,        kindOf<objKnife>,
+    kindOf<objStick>,   kindOf<objHammer>,       kindOf<objTaser>,   kindOf<objBottle>,      kindOf<objSword>,
+    kindOf<objMachete>, kindOf<objAxe>,          kindOf<obj9mm>,     kindOf<objSilencer>,    kindOf<objUzi>,
+    kindOf<objMP5>,     kindOf<objDoubleBarrel>, kindOf<objShotgun>, kindOf<objKalashnikov>, kindOf<objM16>,
+    kindOf<objFamae>,   kindOf<objMendoza>,      kindOf<objMagnum>,
+};
+
+} // namespace
+
+using Weapons = PlayerTest;
+
+TEST_F(Weapons, EveryoneTakesUsesAndThrowsAllThatHeMayHold) {
+    const struct {
+        KindId character;
+        int weapons;
+    } cast[] = {{kindOf<objPlayerZebra>, 12}, {kindOf<objRat>, 9},          {kindOf<objPlayerHenchman>, 8},
+                {kindOf<objPlayerBear>, 12},  {kindOf<objPlayerCobra>, 11}, {kindOf<objCop>, 12},
+                {kindOf<objPigButcher>, 7},   {kindOf<objSon>, 13},         {kindOf<objSonLSD>, 3},
+                {kindOf<objWriter>, 13},      {kindOf<objPlayerTiger>, 0},  {kindOf<objPlayerSwanChainsaw>, 0},
+                {kindOf<objZazed>, 0},        {kindOf<objZazedStore>, 0},   {kindOf<objPlayerSwan1>, 0}};
+
+    for (const auto& [character, weapons] : cast) {
+        objPlayer& player = play(character, character == kindOf<objWriter> ? sprWriter2WalkUnarmed : Sprite{});
+        player.kills = 2;
+        int taken = 0;
+        for (const KindId item : items) {
+            SCOPED_TRACE(testing::Message() << nameOf(character) << " with " << nameOf(item));
+            destroyAll<objWeapon, objBullet>();
+            const Sprite unarmed = player.sprite_index;
+            spawnWeapon(item, centre, 2);
+            game.tap(Key::X);
+            if (exists<objWeapon>())
+                continue;
+            ++taken;
+
+            const Sprite held = player.sprite_index;
+            const bool isOnlyCarried = isOneOf(held, sprCopWalkSilencer, sprWriterWalkMagnum);
+            EXPECT_TRUE(scrIsWalking(player));
+            game.tap(Key::Z);
+            EXPECT_EQ(exists<objBullet>(), scrIsGun(item) && !isOnlyCarried);
+            EXPECT_EQ(scrIsAttacking(player.sprite_index), !scrIsGun(item));
+            game.step(55);
+            EXPECT_EQ(player.sprite_index, held);
+            EXPECT_EQ(player.image_speed, 0);
+
+            player.reload = 0; // On the trip it is the trail that counts it down.
+            game.tap(Key::X);
+            const objWeapon* thrown = first<objWeapon>();
+            ASSERT_NE(thrown, nullptr);
+            EXPECT_TRUE(thrown->kind() == item || (item == kindOf<objKnife> && thrown->is<objButterfly>()));
+            EXPECT_EQ(thrown->ammo, player.ammo);
+            EXPECT_NEAR(thrown->speed, 12, 0.2);
+            EXPECT_EQ(player.sprite_index, unarmed);
+        }
+        EXPECT_EQ(taken, weapons) << nameOf(character);
+    }
+}
+
+TEST_F(Weapons, AnItemThatHeCannotHoldIsPassedOverEvenInMidSwing) {
+    objPlayer& butcher = play(kindOf<objPigButcher>, sprPigWalkHammer);
+    spawnWeapon(kindOf<objUzi>, centre, 30);
+    game.tap(Key::Z);
+    game.tap(Key::X);
+    EXPECT_LT(framesUntil(butcher, sprPigWalkHammer), 40);
+
+    spawnWeapon(kindOf<objBat>, centre + Point{0, 20}, 0);
+    game.tap(Key::X);
+    EXPECT_EQ(butcher.sprite_index, sprPigWalkBat);
+    EXPECT_TRUE(exists<objUzi>());
+    EXPECT_TRUE(exists<objHammer>());
+}
+
+TEST_F(Weapons, SwingsAlternateExceptTheCobrasAndPunchesNeedSomeoneToPunch) {
+    objPlayer& cobra = play(kindOf<objPlayerCobra>, sprCobraWalkBat);
+    game.tap(Key::Z);
+    framesUntil(cobra, sprCobraWalkBat);
+    EXPECT_EQ(cobra.left, 1);
+
+    objPlayer& son = play(kindOf<objSon>);
+    Instance& bag = spawn(kindOf<objBoxingBag>, centre + Point{56, 0});
+    game.tap(Key::Z);
+    EXPECT_EQ(son.sprite_index, sprSonWalkUnarmed);
+    bag.x -= 1;
+    game.tap(Key::Z);
+    EXPECT_EQ(son.sprite_index, sprSonAttackPunch);
+    framesUntil(son, sprSonWalkUnarmed);
+    EXPECT_EQ(son.left, -1);
+}
+
+TEST_F(Weapons, OnlyFiveCharactersAttackDuringDialogue) {
+    for (const auto& [character, bat, swings] :
+         {std::tuple{kindOf<objCop>, sprCopWalkBat, true}, {kindOf<objPlayerZebra>, sprZebraWalkBat, false}}) {
+        objPlayer& player = play(character, bat);
+        spawn(kindOf<objConversation>, {});
+        sendKeyHeld(Key::Z);
+        EXPECT_EQ(scrIsAttacking(player.sprite_index), swings);
+    }
+}
+
+TEST_F(Weapons, ASwingSparesWhomItMust) {
+    const struct {
+        KindId character;
+        Sprite holding;
+        KindId enemy;
+        KindId outcome; ///< The enemy himself, if he is spared.
+    } cases[] = {
+        {kindOf<objRat>, sprRatWalkBat, kindOf<objEGangFat>, kindOf<objEGangFat>},
+        {kindOf<objRat>, sprRatWalkBat, kindOf<objEMafiaFat>, kindOf<objDeadBody>},
+        {kindOf<objCop>, sprCopWalkBat, kindOf<objFatPolice>, kindOf<objFatPolice>},
+        {kindOf<objPlayerZebra>, sprZebraWalkUnarmed, kindOf<objDogPatrol>, kindOf<objDogPatrol>},
+        {kindOf<objPlayerZebra>, sprZebraWalkKnife, kindOf<objDogPatrol>, kindOf<objDeadBody>},
+        {kindOf<objPlayerZebra>, sprZebraWalkUnarmed, kindOf<objEGangStatic>, kindOf<objKnockedOut>},
+        {kindOf<objPigButcher>, sprPigWalkUnarmed, kindOf<objEPoliceStatic>, kindOf<objKnockedOut>},
+        {kindOf<objPlayerTiger>, {}, kindOf<objEGangStatic>, kindOf<objDeadBody>},
+        {kindOf<objPlayerTiger>, {}, kindOf<objEGangFat>, kindOf<objKnockedOut>},
+        {kindOf<objPlayerTiger>, {}, kindOf<objDogPatrol>, kindOf<objTigerKillDog>},
+        {kindOf<objPlayerSwanChainsaw>, {}, kindOf<objEMafiaFat>, kindOf<objSwanKillFat>},
+    };
+    for (const auto& [character, holding, enemy, outcome] : cases) {
+        objPlayer& player = play(character, holding);
+        spawn(enemy, centre + Point{23, 0}).direction = 180;
+        sendKeyPress(Key::Z);
+        sendKeyHeld(Key::Z);
+        player.step();
+        EXPECT_TRUE(exists(outcome)) << nameOf(character) << " against " << nameOf(enemy);
+        EXPECT_EQ(exists(enemy), outcome == enemy);
+    }
+}
+
+TEST_F(Weapons, AutomaticGunsKeepTheirRateUntilTheyAreEmpty) {
+    objPlayer& zebra = play(kindOf<objPlayerZebra>, sprZebraWalkKalashnikov, 12);
+    game.hold(Key::Z);
+    game.step(60);
+    EXPECT_EQ(zebra.ammo, 2);
+    game.step(60);
+    EXPECT_EQ(zebra.ammo, 0);
+    EXPECT_EQ(game.timesPlayed(sndKalashnikov), 12);
+}
+
+TEST_F(Weapons, ADoubleBarrelFiresOneBarrelAtATime) {
+    objPlayer& rat = play(kindOf<objRat>, sprRatWalkDoubleBarrel, 2);
+    for (const Sprite barrel : {sprRatAttackDoubleBarrel1, sprRatAttackDoubleBarrel2}) {
+        game.tap(Key::Z);
+        EXPECT_EQ(rat.sprite_index, barrel);
+        EXPECT_EQ(count<objBullet>(), 12);
+        game.step(60);
+    }
+}
+
+TEST_F(Weapons, ABlockedMuzzleSpendsTheShotAsSmoke) {
+    objPlayer& zebra = play(kindOf<objPlayerZebra>, sprZebraWalkShotgun, 6);
+    wallAt(centre.x + 8);
+    game.tap(Key::Z);
+    EXPECT_EQ(count<objSmokeHit>(), 8);
+    EXPECT_EQ(count<objBullet>(), 0);
+    EXPECT_EQ(count<objShell>(), 1);
+    EXPECT_EQ(zebra.ammo, 5);
+    EXPECT_EQ(zebra.mask_index, playerMask());
+}
+
+TEST_F(Weapons, NoShotPassesThroughANearWall) {
+    for (int gap = 7; gap < 60; ++gap) {
+        play(kindOf<objPlayerZebra>, sprZebraWalk9mm, 6);
+        wallAt(centre.x + gap);
+        game.tap(Key::Z);
+        game.step(6);
+        EXPECT_FALSE(exists<objBullet>()) << gap;
+    }
+}
+
+TEST_F(Weapons, WhatFallsFromTheHand) {
+    const struct {
+        KindId character;
+        Sprite before, after;
+        std::vector<KindId> items;
+    } cases[] = {
+        {kindOf<objCop>, sprCopTurnShotgun, sprCopWalkUnarmed, {kindOf<objShotgun>}},
+        {kindOf<objSon>, sprSonAttackKnife, sprSonWalkUnarmed, {kindOf<objButterfly>}},
+        {kindOf<objZazed>, sprZazedWalkKnifeSniper, sprZazedWalkUnarmed, {kindOf<objKnife>, kindOf<objShotgun>}},
+        {kindOf<objZazed>, sprZazedWalkKnife, sprZazedWalkUnarmed, {kindOf<objKnife>}},
+        {kindOf<objPlayerCobra>, sprCobraWalkBottle, sprCobraWalkUnarmed, {}},
+        {kindOf<objPlayerBear>, sprBearWalkSpecial, sprBearWalkSpecial, {}},
+        {kindOf<objPlayerHenchman>, sprHenchmanWalkBag, sprHenchmanWalkUnarmed, {}},
+        {kindOf<objPlayerSwanChainsaw>, sprSwanWalkChainsaw, sprSwanWalkChainsaw, {kindOf<objChainsaw>}},
+    };
+    for (const auto& [character, before, after, expected] : cases) {
+        objPlayer& player = play(character);
+        player.sprite_index = before;
+        scrDropWeapon(player);
+        std::vector<KindId> dropped;
+        for (const objWeapon& item : all<objWeapon>())
+            dropped.push_back(item.kind());
+        EXPECT_EQ(dropped, expected) << nameOf(before);
+        EXPECT_EQ(player.sprite_index, after);
+    }
+}
+
+} // namespace palmora
