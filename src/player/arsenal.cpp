@@ -26,42 +26,43 @@ constexpr Swing bottle       {.reload = 22, .flips = false};
 constexpr Swing brokenBottle {.reload = 18, .flips = false};
 constexpr Swing chainsaw     {.reload = 20, .sound = sndChainsawAttack};
 
-// ---- Guns. What a row leaves out is as Gun has it. ----
+// ---- Guns. What a row leaves out is as Firearm has it. ----
 
-constexpr Gun shotgun           {.sound = sndShotgun,     .reload = 30, .shell = sprShotgunShell, .pellets = 8};
-constexpr Gun slowShotgun       {.sound = sndShotgun,     .reload = 30, .shell = sprShotgunShell, .pellets = 8,
-                                 .frameSpeed = 0.3};
-constexpr Gun doubleBarrel      {.sound = sndShotgun,     .reload = 12, .pellets = 12, .shake = 8};
-constexpr Gun pistol            {.sound = snd9mm,         .reload = 14, .shell = sprUziShell};
-constexpr Gun writerPistol      {.sound = snd9mm,         .reload = 12, .shell = sprUziShell, .alerts = false};
-constexpr Gun silencer          {.sound = sndSilencer,    .reload = 12, .shell = sprUziShell, .alerts = false};
-constexpr Gun slowSilencer      {.sound = sndSilencer,    .reload = 14, .shell = sprUziShell, .alerts = false};
-constexpr Gun writerSilencer    {.sound = sndSilencer,    .reload = 12, .shell = sprUziShell, .alerts = false,
-                                 .rightOfAim = 7};
-constexpr Gun magnum            {.sound = sndMagnum,      .reload = 14, .flashes = false};
-constexpr Gun uzi               {.sound = sndUzi,         .reload = 3,  .shell = sprUziShell};
-constexpr Gun sonUzi            {.sound = sndUzi,         .reload = 3,  .shell = sprUziShell, .spread = 3, .shake = 3};
-constexpr Gun barkingUzi        {.sound = snd9mm,         .reload = 5,  .shell = sprUziShell};
-constexpr Gun writerUzi         {.sound = sndUzi,         .reload = 5,  .shell = sprUziShell};
-constexpr Gun silencedUzi       {.sound = sndSilencer,    .reload = 5,  .shell = sprUziShell};
-constexpr Gun mp5               {.sound = snd9mm,         .reload = 3,  .shell = sprUziShell};
-constexpr Gun famae             {.sound = sndFamae,       .reload = 3,  .shell = sprUziShell};
-constexpr Gun mendoza           {.sound = sndMendoza,     .reload = 5,  .shell = sprUziShell};
-constexpr Gun sonMendoza        {.sound = sndMendoza,     .reload = 5,  .shell = sprUziShell, .spread = 3};
-constexpr Gun m16               {.sound = sndUzi,         .reload = 3,  .shell = sprM16Shell};
-constexpr Gun writerM16         {.sound = sndUzi,         .reload = 3,  .shell = sprM16Shell, .rightOfAim = 7};
-constexpr Gun kalashnikov       {.sound = sndKalashnikov, .reload = 6,  .shell = sprM16Shell};
-constexpr Gun writerKalashnikov {.sound = sndKalashnikov, .reload = 6,  .shell = sprM16Shell, .rightOfAim = 7};
-constexpr Gun sonKalashnikov    {.sound = sndKalashnikov, .reload = 6,  .shell = sprUziShell, .spread = 3};
-constexpr Gun machineGun        {.sound = sndM16,         .reload = 3,  .shell = sprM16Shell, .spread = 4};
-constexpr Gun heavyMachineGun   {.sound = sndHeavy,       .reload = 4,  .shell = sprM16Shell, .spread = 2,
-                                 .slowest = 15, .fastest = 19, .extraReload = 2};
-constexpr Gun sniperRifle       {.sound = sndSniper,      .reload = 3,  .shell = sprM16Shell, .spread = 0,
-                                 .frameSpeed = 0.35, .slowest = 32, .fastest = 32, .bulletLength = 2};
-constexpr Gun tripShotgun       {.sound = sndLSDShotgun,  .reload = 30, .shell = sprShotgunShell, .pellets = 8,
-                                 .frameSpeed = 0.35, .tripFlames = 8};
-constexpr Gun tripMagnum        {.sound = sndLSDMagnum,   .reload = 30, .shell = sprUziShell,
-                                 .frameSpeed = 0.35, .tripFlames = 3};
+constexpr Firearm shotgun           {.sound = sndShotgun,     .reload = 30, .shell = sprShotgunShell, .pellets = 8};
+constexpr Firearm slowShotgun       {.sound = sndShotgun,     .reload = 30, .shell = sprShotgunShell, .pellets = 8,
+                                     .frameSpeed = 0.3};
+constexpr Firearm doubleBarrel      {.sound = sndShotgun,     .reload = 12, .pellets = 12, .shake = 8};
+constexpr Firearm pistol            {.sound = snd9mm,         .reload = 14, .shell = sprUziShell};
+constexpr Firearm writerPistol      {.sound = snd9mm,         .reload = 12, .shell = sprUziShell, .alerts = false};
+constexpr Firearm silencer          {.sound = sndSilencer,    .reload = 12, .shell = sprUziShell, .alerts = false};
+constexpr Firearm slowSilencer      {.sound = sndSilencer,    .reload = 14, .shell = sprUziShell, .alerts = false};
+constexpr Firearm writerSilencer    {.sound = sndSilencer,    .reload = 12, .shell = sprUziShell, .alerts = false,
+                                     .rightOfAim = 7};
+constexpr Firearm magnum            {.sound = sndMagnum,      .reload = 14, .flashes = false};
+constexpr Firearm uzi               {.sound = sndUzi,         .reload = 3,  .shell = sprUziShell};
+constexpr Firearm sonUzi            {.sound = sndUzi,         .reload = 3,  .shell = sprUziShell, .spread = 3,
+                                     .shake = 3};
+constexpr Firearm barkingUzi        {.sound = snd9mm,         .reload = 5,  .shell = sprUziShell};
+constexpr Firearm writerUzi         {.sound = sndUzi,         .reload = 5,  .shell = sprUziShell};
+constexpr Firearm silencedUzi       {.sound = sndSilencer,    .reload = 5,  .shell = sprUziShell};
+constexpr Firearm mp5               {.sound = snd9mm,         .reload = 3,  .shell = sprUziShell};
+constexpr Firearm famae             {.sound = sndFamae,       .reload = 3,  .shell = sprUziShell};
+constexpr Firearm mendoza           {.sound = sndMendoza,     .reload = 5,  .shell = sprUziShell};
+constexpr Firearm sonMendoza        {.sound = sndMendoza,     .reload = 5,  .shell = sprUziShell, .spread = 3};
+constexpr Firearm m16               {.sound = sndUzi,         .reload = 3,  .shell = sprM16Shell};
+constexpr Firearm writerM16         {.sound = sndUzi,         .reload = 3,  .shell = sprM16Shell, .rightOfAim = 7};
+constexpr Firearm kalashnikov       {.sound = sndKalashnikov, .reload = 6,  .shell = sprM16Shell};
+constexpr Firearm writerKalashnikov {.sound = sndKalashnikov, .reload = 6,  .shell = sprM16Shell, .rightOfAim = 7};
+constexpr Firearm sonKalashnikov    {.sound = sndKalashnikov, .reload = 6,  .shell = sprUziShell, .spread = 3};
+constexpr Firearm machineGun        {.sound = sndM16,         .reload = 3,  .shell = sprM16Shell, .spread = 4};
+constexpr Firearm heavyMachineGun   {.sound = sndHeavy,       .reload = 4,  .shell = sprM16Shell, .spread = 2,
+                                     .slowest = 15, .fastest = 19, .extraReload = 2};
+constexpr Firearm sniperRifle       {.sound = sndSniper,      .reload = 3,  .shell = sprM16Shell, .spread = 0,
+                                     .frameSpeed = 0.35, .slowest = 32, .fastest = 32, .bulletLength = 2};
+constexpr Firearm tripShotgun       {.sound = sndLSDShotgun,  .reload = 30, .shell = sprShotgunShell, .pellets = 8,
+                                     .frameSpeed = 0.35, .tripFlames = 8};
+constexpr Firearm tripMagnum        {.sound = sndLSDMagnum,   .reload = 30, .shell = sprUziShell, .frameSpeed = 0.35,
+                                     .tripFlames = 3};
 
 // ---- Who holds what: item, walk sprite, attack sprite, use. The first row is his empty hands. ----
 

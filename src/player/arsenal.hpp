@@ -19,7 +19,7 @@ struct Swing {
     constexpr Swing oneSided() const { return {reload, frameSpeed, firstFrame, false, sound}; }
 };
 
-struct Gun {
+struct Firearm {
     Sound sound = {};
     int reload = 0;
     Sprite shell = {};
@@ -43,14 +43,14 @@ struct Hold {
     Sprite secondAttack; ///< The second barrel, or the other fist.
     KindId item;         ///< What it is on the floor.
     std::optional<Swing> swing;
-    std::optional<Gun> gun;
+    std::optional<Firearm> gun;
 
     /// With neither a swing nor a gun it is only carried, or the character has a way of his own to fire it.
     constexpr Hold(KindId asItem, Sprite walking, Sprite attacking = {}, Sprite second = {})
         : walk(walking), attack(attacking), secondAttack(second), item(asItem) {}
     constexpr Hold(KindId asItem, Sprite walking, Sprite attacking, Swing use, Sprite second = {})
         : walk(walking), attack(attacking), secondAttack(second), item(asItem), swing(use) {}
-    constexpr Hold(KindId asItem, Sprite walking, Sprite attacking, Gun use, Sprite second = {})
+    constexpr Hold(KindId asItem, Sprite walking, Sprite attacking, Firearm use, Sprite second = {})
         : walk(walking), attack(attacking), secondAttack(second), item(asItem), gun(use) {}
 
     constexpr bool attacksWith(Sprite sprite) const { return sprite && (sprite == attack || sprite == secondAttack); }

@@ -131,7 +131,7 @@ void Character::walkOut() {
     const bool marches = nature().marchesOnTheSpot;
     const bool sways = image_speed == 0 && (marches || addx != 0 || addy != 0);
     if (sways)
-        image_index += 0.15;
+        swayBody(*this, 0.15);
     if (sways || marches)
         legindex += 0.4;
 }

@@ -25,7 +25,7 @@ bool isMuzzleBlocked(Actor& shooter, double aim) {
 
 } // namespace
 
-void fireGun(Actor& shooter, const Gun& gun) {
+void fireGun(Actor& shooter, const Firearm& gun) {
     const Point at = shooter.position();
     const double aim = shooter.dir;
     discharge(shooter, gun);
@@ -37,7 +37,7 @@ void fireGun(Actor& shooter, const Gun& gun) {
         ejectShell(shooter, gun.shell);
 }
 
-void discharge(Actor& shooter, const Gun& gun) {
+void discharge(Actor& shooter, const Firearm& gun) {
     sound_play(gun.sound);
     if (gun.alerts)
         scrHearPlayer(shooter);
@@ -58,7 +58,7 @@ bool smokeIfBlocked(Actor& shooter, double aim, int puffs) {
     return true;
 }
 
-void sendBullets(const Gun& gun, Point muzzle, double aim) {
+void sendBullets(const Firearm& gun, Point muzzle, double aim) {
     for (int i = 0; i < gun.pellets; ++i) {
         Instance& bullet =
             launchFacing(kindOf<objBullet>, muzzle, around(aim, gun.spread), random(gun.slowest, gun.fastest));

@@ -33,7 +33,7 @@ void animateWalk(objPlayer& player) {
     if (player.legindex > legFrames)
         player.legindex -= legFrames;
     if (scrIsWalking(player))
-        player.image_index += pace * 0.05;
+        swayBody(player, pace * 0.05);
     player.legdir = directionTo({}, {player.myxspeed, player.myyspeed});
 }
 
@@ -91,6 +91,10 @@ void scrPlayerMoveKeyboard(objPlayer& player, double cap) {
     player.x = clamp(player.x, -roomMargin, roomWidth() + roomMargin);
     player.y = clamp(player.y, -roomMargin, roomHeight() + roomMargin);
     scrMoveSolidOff();
+}
+
+void swayBody(Instance& walker, double frames) {
+    walker.image_index = wrap(walker.image_index + frames, frameCount(walker.sprite_index));
 }
 
 void scrMoveGlide(objPlayer& player, Point offset) {

@@ -14,6 +14,7 @@
 #include "player/controls.hpp"
 #include "player/figure.hpp"
 #include "player/hands.hpp"
+#include "player/movement.hpp"
 
 namespace palmora {
 
@@ -66,7 +67,7 @@ void objPlayerSwanGun::step() {
 
     const double pace = onPath() ? path_speed : speed.get();
     if (scrIsWalking(*this))
-        image_index += pace * 0.05;
+        swayBody(*this, pace * 0.05);
     legindex = pace == 0 ? 0 : legindex + pace * 0.1;
 
     if (const std::optional<Point> leader = playerWhereabouts())

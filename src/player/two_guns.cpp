@@ -12,7 +12,7 @@ namespace palmora {
 
 namespace {
 
-constexpr Gun pairedGun{.sound = sndUzi, .reload = 3, .shell = sprUziShell, .spread = 4};
+constexpr Firearm pairedGun{.sound = sndUzi, .reload = 3, .shell = sprUziShell, .spread = 4};
 
 constexpr int leftSide = 1;
 constexpr int rightSide = -1;

@@ -10,7 +10,7 @@ namespace palmora {
 
 namespace {
 
-constexpr Gun butcherDoubleBarrel{.sound = sndDoubleBarrel,
+constexpr Firearm butcherDoubleBarrel{.sound = sndDoubleBarrel,
                                   .reload = 15,
                                   .pellets = 12,
                                   .spread = 8,
@@ -52,7 +52,7 @@ struct objPigButcher : Kind<objPigButcher, Character> {
 
     /// Fired from the hip: nothing blocks it, and nobody comes running.
     void fireDoubleBarrel() {
-        const Gun& gun = butcherDoubleBarrel;
+        const Firearm& gun = butcherDoubleBarrel;
         sprite_index = sprPigAttackDoubleBarrel1;
         image_speed = gun.frameSpeed;
         image_index = 1;
