@@ -11,16 +11,16 @@ namespace palmora {
 namespace {
 
 constexpr Firearm butcherDoubleBarrel{.sound = sndDoubleBarrel,
-                                  .reload = 15,
-                                  .pellets = 12,
-                                  .spread = 8,
-                                  .shake = 4,
-                                  .frameSpeed = 0.35,
-                                  .alerts = false,
-                                  .flashes = false,
-                                  .slowest = 10,
-                                  .fastest = 12,
-                                  .rightOfAim = 6};
+                                      .reload = 15,
+                                      .pellets = 12,
+                                      .spread = 8,
+                                      .shake = 4,
+                                      .frameSpeed = 0.35,
+                                      .alerts = false,
+                                      .flashes = false,
+                                      .slowest = 10,
+                                      .fastest = 12,
+                                      .rightOfAim = 6};
 
 } // namespace
 
