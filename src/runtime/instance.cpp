@@ -59,13 +59,17 @@ void Instance::drawShadow(Point offset) const {
 
 void internal::runTimers() {
     for (Instance& instance : population.handling(Handler::Timer)) {
-        for (int number = 0; number < Instance::timerCount && instance.present(); ++number) {
+        // All are counted before any fires, so a timer that another arms for one step waits for the next step.
+        std::array<bool, Instance::timerCount> due{};
+        for (int number = 0; number < Instance::timerCount; ++number) {
             double& steps = instance.alarm[number];
-            if (steps <= 0 || above(--steps, 0))
-                continue;
-            steps = -1;
-            instance.timer(number);
+            due[number] = steps > 0 && atMost(--steps, 0);
+            if (due[number])
+                steps = -1;
         }
+        for (int number = 0; number < Instance::timerCount; ++number)
+            if (due[number] && instance.present())
+                instance.timer(number);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "frame/globals.hpp"
 #include "playtest/stage.hpp"
-
-#include <gtest/gtest.h>
+#include "printing.hpp"
 
 namespace palmora {
 
@@ -16,23 +15,5 @@ struct GameTest : testing::Test {
 struct ArenaTest : GameTest {
     ArenaTest() { game.arena(); }
 };
-
-template <class Sort>
-void PrintTo(Asset<Sort> asset, std::ostream* out) {
-    *out << (asset ? nameOf(asset) : "none");
-}
-inline void PrintTo(Room room, std::ostream* out) {
-    *out << (room ? nameOf(room) : "none");
-}
-inline void PrintTo(KindId kind, std::ostream* out) {
-    *out << (kind ? nameOf(kind) : "none");
-}
-inline void PrintTo(Point point, std::ostream* out) {
-    *out << '(' << point.x << ", " << point.y << ')';
-}
-template <class T, Affects affects>
-void PrintTo(const Property<T, affects>& property, std::ostream* out) {
-    *out << testing::PrintToString(property.get());
-}
 
 } // namespace palmora

@@ -1,0 +1,49 @@
+#include "game/game_test.hpp"
+#include "playtest/script.hpp"
+
+#include <sstream>
+
+namespace palmora {
+namespace {
+
+using playtest::Outcome;
+
+struct Script : GameTest {
+    Outcome run(const std::string& text) {
+        std::istringstream script(text);
+        std::ostringstream errors;
+        return playtest::runScript(game, script, printed, errors);
+    }
+
+    std::ostringstream printed;
+};
+
+TEST_F(Script, SetsAndPrintsByName) {
+    EXPECT_EQ(run(R"(
+        arena 320 240   # A comment.
+        spawn objDecoration 10 20
+        set objDecoration hspeed 1.5
+        set objDecoration sprite_index "sprMask"
+        set global title "A #1 HIT"
+        step 2
+        print objDecoration x
+        print objDecoration sprite_index
+        print global title
+        destroy objDecoration
+        print count objDecoration
+        print objDecoration x
+        print room)"),
+              Outcome::Passed);
+    EXPECT_EQ(printed.str(), "13\n\"sprMask\"\n\"A #1 HIT\"\n0\nnull\n\"rmLevelTest\"\n");
+}
+
+TEST_F(Script, TellsAFailedWaitFromABadLine) {
+    EXPECT_EQ(run("until rmScore 3"), Outcome::Failed);
+    for (const char* line : {"dance", "step", "step -1", "step 1 2", "room rmNowhere", "spawn objNobody 0 0",
+                             "press Hyper", "touch 4 0 0", "set global done \"yes\"", "print global nothing"})
+        EXPECT_EQ(run(line), Outcome::BadInput) << line;
+    EXPECT_EQ(printed.str(), "");
+}
+
+} // namespace
+} // namespace palmora

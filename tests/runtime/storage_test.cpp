@@ -1,0 +1,102 @@
+#include "runtime/files.hpp"
+#include "runtime/snapshot.hpp"
+#include "runtime/toy_game.hpp"
+
+#include <filesystem>
+
+namespace palmora {
+namespace {
+
+using Storage = RuntimeTest;
+
+bool isKeeper(KindId kind) {
+    return kind == kindOf<Keeper>;
+}
+
+Json savedAndReadBack() {
+    return Json::parse(snapshotInstances(isKeeper).dump()).value();
+}
+
+TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
+    const Keeper& keeper = spawn<Keeper>({});
+    Probe& survivor = spawn<Probe>({0.1, -7});
+    Probe& doomed = spawn<Probe>({40, 0}, -2.5);
+    survivor.friendOf = doomed;
+    doomed.collection = {leaf, {}};
+    doomed.setMotion(33.3, 1.0 / 3);
+    doomed.alarm[8] = 50;
+    const Json saved = savedAndReadBack();
+    const Json doomedBefore = Fields(doomed).read();
+    const Json storedReference = toJson(survivor.friendOf);
+
+    doomed.destroy();
+    survivor.x = 99;
+    spawn<Brick>({});
+    game.step(3);
+    on("create", [](Probe&) { spawn<Block>({}); });
+    ASSERT_TRUE(isSoundSnapshot(saved));
+    Ref<Probe> held;
+    restoreInstances(saved, isKeeper, [&] { fromJson(storedReference, held); });
+
+    EXPECT_EQ(survivor.x, 0.1);
+    ASSERT_TRUE(survivor.friendOf);
+    EXPECT_EQ(held, survivor.friendOf);
+    EXPECT_EQ(Fields(*held.get()).read().dump(), doomedBefore.dump());
+    EXPECT_EQ(count<Block>(), 0) << "neither what came later nor what the creation handlers spawned";
+    EXPECT_TRUE(keeper.alive());
+}
+
+TEST_F(Storage, CreationHandlersCannotSpoilWhatIsRestored) {
+    spawn<Block>({});
+    deactivate(spawn<Brick>({}));
+    spawn<Probe>({});
+    const Json saved = savedAndReadBack();
+    on("create", [](Probe& self) {
+        destroyAll<Block>();
+        deactivateAllBut(self);
+    });
+    restoreInstances(saved, isKeeper);
+    EXPECT_EQ(savedAndReadBack().dump(), saved.dump());
+}
+
+TEST_F(Storage, DamagedSnapshotsAreRefused) {
+    for (const char* text :
+         {R"([])", R"({"x": {"object_index": "Probe"}})", R"({"1": {"object_index": "Nobody"}})",
+          R"({"1": {"object_index": "OnlyNamed"}})", R"({"1": 3})", R"({"1": {"object_index": "Probe", "x": "left"}})",
+          R"({"1": {"object_index": "Probe", "collection": ["lost"]}})",
+          R"({"1": {"object_index": "Probe"}, "1": {"object_index": "Probe"}})"})
+        EXPECT_FALSE(isSoundSnapshot(Json::parse(text).value())) << text;
+    for (const std::string& text : {std::string(R"({"1": {)"), std::string("1e999"), std::string(100'000, '[')})
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
+}
+
+TEST_F(Storage, AFailedWriteIsReportedOnceAndLeavesTheOldFilesWhole) {
+    ASSERT_TRUE(writeSaveFiles({{"a", "old"}, {"b", "old"}}));
+    std::filesystem::create_directory(game.saveFolder() + "/b.new");
+    EXPECT_FALSE(writeSaveFiles({{"a", "new"}, {"b", "new"}}));
+    EXPECT_EQ(readSaveFile("a"), "old");
+    EXPECT_EQ(shownMessages().size(), 1U);
+    game.step(10 * stepsPerSecond);
+    EXPECT_FALSE(writeSaveFile("b", "new"));
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(Storage, NoNameLeadsOutOfTheSaveArea) {
+    EXPECT_FALSE(writeSaveFile("../escaped", "x"));
+    EXPECT_FALSE(readSaveFile("/etc/passwd"));
+}
+
+TEST_F(Storage, AnIniFileKeepsWhatItDoesNotChange) {
+    writeSaveFile("a.ini", "[A]\nloud=\"0.25\"\nbad=nan\n[B]\nname=English\n");
+    IniFile ini("a.ini");
+    ini.set("A", "soft", 0.1 + 0.2);
+    ASSERT_TRUE(ini.save());
+    const IniFile again("a.ini");
+    EXPECT_EQ(again.number("A", "loud", 1), 0.25);
+    EXPECT_EQ(again.number("A", "soft", 1), 0.3);
+    EXPECT_EQ(again.number("A", "bad", 1), 1);
+    EXPECT_EQ(again.text("B", "name", ""), "English");
+}
+
+} // namespace
+} // namespace palmora
