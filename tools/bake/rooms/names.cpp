@@ -22,6 +22,7 @@ const KindPattern kindPatterns[] = {
     row("(WoodWindow[HV])", Role::window, "spr$1"),
     row("(?:Editor)?((?:Attic|Cell)?Door(?:[HV]2?|Wardrobe))", Role::door, "spr$1"),
     row("Furniture|Solid", Role::obstacle, ""),
+    row("(EGangIdle.*)", Role::enemy, "spr$1"),
     row("(EGang|EMafia|Colombian|Guard|Soldier)Melee.*", Role::enemy, "spr$1WalkKnife"),
     row("(EGang|EMafia|Colombian|Guard|Soldier)(?:Static|Patrol|Random|Dodger|Hiding|Fat.*|Idle.*)", Role::enemy,
         "spr$1WalkShotgun"),
