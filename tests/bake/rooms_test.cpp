@@ -122,6 +122,7 @@ TEST_F(Rooms, FaultsNameTheirLineAndReason) {
         {'D', "objRain 1 1 nextroom=rmNowhere", "no room named rmNowhere"},
         {'D', "objRain 1 1 nextroom=previous", "no room comes before rmDown"},
         {'D', "objRain 1 1 x=3*4", "cannot read the value"},
+        {'D', "objEditorWallH 192 32 sprite=sprTiledWallH", "changes its look at 192, 32"},
         {'D', "sprDesk 128 80", "it stands in the objEditorWallV"},
         {'D', "objCop 72 72\nobjEGangStatic 130 80", ":12: error: a figure at 130, 80 is inside the sprWallV"},
         {'L', "objCop 72 72\nobjEGangStatic 168 72", ":12: error: 168, 72 cannot be reached"},

@@ -73,6 +73,22 @@ std::string arrivalFault(const Placed& exit, Point from, const std::map<std::str
     return "";
 }
 
+/// The game draws a straight run of one kind with the picture of its first piece.
+void checkWallRuns(const Room& room, Diagnostics& diagnostics) {
+    std::map<std::pair<std::string, Point>, const BakedSprite*> runEnds;
+    for (const Placed& piece : room.instances) {
+        if (piece.role != Role::wall)
+            continue;
+        const Point at = rounded({piece.x, piece.y});
+        if (const auto run = runEnds.find({piece.kind, at}); run != runEnds.end() && run->second != piece.sprite)
+            diagnostics.error(piece.line.place,
+                              fmt::format("the wall changes its look at {}, {} in the middle of a run of {}", at.x,
+                                          at.y, piece.kind));
+        const Point end = piece.kind.ends_with('H') ? Point{at.x + wallLength, at.y} : Point{at.x, at.y + wallLength};
+        runEnds[{piece.kind, end}] = piece.sprite;
+    }
+}
+
 } // namespace
 
 WalkGrid::WalkGrid(const Room& room) : room(room), obstacles(room) {
@@ -115,6 +131,7 @@ void checkRoom(const Room& room, const std::map<std::string, const Room*>& rooms
         if (!reason.empty())
             diagnostics.error(line.place, reason);
     };
+    checkWallRuns(room, diagnostics);
     const WalkGrid grid(room);
     for (const Placed& placed : room.instances) {
         const auto point = standingPoint(placed);

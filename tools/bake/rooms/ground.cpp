@@ -2,6 +2,7 @@
 
 #include "bake/rooms/dice.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 namespace palmora::bake::rooms {
@@ -36,7 +37,7 @@ bool liesWhollyOn(const Room& room, const BakedSprite* floor, Point at, int size
            floorAt(room, {at.x + far, at.y + far}) == floor;
 }
 
-/// The wall pieces that meet at one point of the plan.
+/// The walls and windows that meet at one point of the plan.
 struct Joint {
     const Placed* left = nullptr;
     const Placed* right = nullptr;
@@ -44,28 +45,40 @@ struct Joint {
     const Placed* down = nullptr;
 };
 
+bool takesPosts(const Placed* piece) {
+    return piece && !tag(*piece->sprite, "post").empty();
+}
+
+/// The post matches the first wall there is, and is plain between windows.
+void addPost(Room& room, Point at, std::initializer_list<const Placed*> pieces, const BakedSprite& posts) {
+    const auto wall = std::ranges::find_if(pieces, takesPosts);
+    const int cell = wall == pieces.end() ? 0 : (*wall)->line.whole(tag(*(*wall)->sprite, "post"));
+    room.tiles.push_back({&posts, {cell * wallThickness, 0, wallThickness, wallThickness}, at, depth::post});
+}
+
 void dressJoint(Room& room, Point at, const Joint& joint, const Names& names) {
-    const Placed* across = joint.right ? joint.right : joint.left;
-    const Placed* along = joint.down ? joint.down : joint.up;
-    if ((joint.left && joint.right && !along && joint.left->sprite == joint.right->sprite) ||
-        (joint.up && joint.down && !across && joint.up->sprite == joint.down->sprite))
-        return;
-    const Placed& piece = across ? *across : *along;
-    if (across && along) {
-        if (joint.right)
+    const Line wholeFile{{room.source}, ""};
+    const BakedSprite& posts = names.tileSet("tlCorners", wholeFile);
+    if ((joint.left || joint.right) && (joint.up || joint.down)) {
+        if (takesPosts(joint.right))
             room.tiles.push_back({joint.right->sprite, {0, 0, jointOverlap, wallThickness}, at, depth::post});
-        if (joint.down)
+        if (takesPosts(joint.down))
             room.tiles.push_back({joint.down->sprite, {0, 0, wallThickness, jointOverlap}, at, depth::post});
-        if (!joint.right && !joint.down)
-            room.tiles.push_back({&names.tileSet("tilPostShadow", piece.line),
-                                  {0, 0, wallThickness, wallThickness},
-                                  {at.x + 3, at.y + 3},
-                                  depth::shade});
-    } else if (!joint.right && !joint.down) {
-        (across ? at.x : at.y) -= wallThickness;
+        if (!joint.right && !joint.down) {
+            const BakedSprite& shadow = names.tileSet("tilPostShadow", wholeFile);
+            room.tiles.push_back({&shadow, whole(shadow), {at.x + wallShadow, at.y + wallShadow}, depth::shade});
+        }
+        return addPost(room, at, {joint.right, joint.down, joint.left, joint.up}, posts);
     }
-    const Area cell{std::stoi(tag(*piece.sprite, "post")) * wallThickness, 0, wallThickness, wallThickness};
-    room.tiles.push_back({&names.tileSet("tlCorners", piece.line), cell, at, depth::post});
+    const Placed* before = joint.left ? joint.left : joint.up;
+    const Placed* after = joint.right ? joint.right : joint.down;
+    if (before && after && before->sprite == after->sprite)
+        return;
+    if (takesPosts(after))
+        addPost(room, at, {after}, posts);
+    else if (takesPosts(before))
+        addPost(room, joint.left ? Point{at.x - wallThickness, at.y} : Point{at.x, at.y - wallThickness}, {before},
+                posts);
 }
 
 } // namespace
@@ -146,8 +159,6 @@ void dressWalls(Room& room, const Names& names) {
         const BakedSprite& shade = names.tileSet(across ? "tilShadeH" : "tilShadeV", piece.line);
         const Point corner = across ? Point{at.x, at.y - shadeMargin} : Point{at.x - shadeMargin, at.y};
         room.tiles.push_back({&shade, whole(shade), corner, depth::shade});
-        if (tag(*piece.sprite, "post").empty())
-            continue;
         if (across)
             joints[at].right = joints[{at.x + wallLength, at.y}].left = &piece;
         else

@@ -12,6 +12,7 @@ namespace palmora::bake::rooms {
 
 constexpr int wallLength = 32;
 constexpr int wallThickness = 8;
+constexpr int wallShadow = 3; ///< How far the game throws a wall's shadow.
 
 /// The depths at which the baker lays things. content/README.md shows them beside the game's own.
 namespace depth {

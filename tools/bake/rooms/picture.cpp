@@ -36,7 +36,7 @@ void drawTile(Image& picture, const Tile& tile) {
           tile.at.y);
 }
 
-void drawInstance(Image& picture, const Placed& placed) {
+void drawSprite(Image& picture, const Placed& placed) {
     const Pose pose(placed);
     const Area bounds = pose.bounds();
     const Image& frame = shownFrame(placed);
@@ -51,6 +51,17 @@ void drawInstance(Image& picture, const Placed& placed) {
                       {times(p.r, (tint & 255) / 255.0), times(p.g, (tint >> 8 & 255) / 255.0),
                        times(p.b, (tint >> 16 & 255) / 255.0), times(p.a, alpha)});
             }
+}
+
+void drawInstance(Image& picture, const Placed& placed) {
+    if (placed.role == Role::wall) {
+        Placed shadow = placed;
+        shadow.x += wallShadow;
+        shadow.y += wallShadow;
+        shadow.numbers = {{"image_blend", 0}, {"image_alpha", 0.5}};
+        drawSprite(picture, shadow);
+    }
+    drawSprite(picture, placed);
 }
 
 Image drawScene(const Room& room) {
