@@ -8,11 +8,19 @@ namespace palmora {
 
 /// Blood art is multiplied by this.
 inline constexpr Colour bloodTint{255, 0, 185};
+/// Over the floor and its litter, under corpses and furniture.
+inline constexpr double goreDepth = 10;
 
 /// A stain that slides, settles, plays its frames once and is then baked into the floor.
 struct Decal : Extends<Decal> {
+    static constexpr Traits traits{.depth = goreDepth + 1};
+
     bool done = false;
     FIELDS(done)
+
+    void create() override;
+    void timer(int) override { speed = 0; }
+    void step() override;
 };
 struct objBlood : Kind<objBlood, Decal> {};
 struct objWater : Kind<objWater, Decal> {};

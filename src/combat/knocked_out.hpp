@@ -7,6 +7,8 @@ namespace palmora {
 /// An enemy on the floor, or slumped against a wall, who gets up again unless he is finished off. He still counts as
 /// alive. His sprite names his family for every later rule.
 struct objKnockedOut : Kind<objKnockedOut> {
+    static constexpr Traits traits{.mask = Sprite("sprMask"), .depth = 3};
+
     double enemyx = 0, enemyy = 0; ///< Where he fell, and rises if his own spot is blocked.
     KindId original;               ///< What he was, for a kind that has no family to rise as.
     FIELDS(enemyx, enemyy, original)

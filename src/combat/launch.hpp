@@ -19,6 +19,18 @@ inline Instance& launchFacing(KindId kind, Point at, double direction, double sp
     return thing;
 }
 
+/// Launches in any direction, at any speed in a range.
+inline Instance& scatter(KindId kind, Point at, double slowest, double fastest) {
+    const double direction = random(360);
+    return launch(kind, at, direction, random(slowest, fastest));
+}
+
+/// Launches within `spread` degrees of a direction, turned the way it flies, at any speed in a range.
+inline Instance& spray(KindId kind, Point at, double direction, double spread, double slowest, double fastest) {
+    const double heading = direction + random(-spread, spread);
+    return launchFacing(kind, at, heading, random(slowest, fastest));
+}
+
 /// Anything within `spread` to either side of a value.
 inline double around(double value, double spread) {
     return value + random(-spread, spread);
@@ -37,6 +49,18 @@ inline int randomSign() {
 /// Turns a sliding thing by `rate` degrees for each pixel of its speed: left going down, right going up.
 inline void tumble(Instance& thing, double rate) {
     thing.image_angle += sign(thing.vspeed) * thing.speed * rate;
+}
+
+/// Takes back the step that ran into the obstacle, and reverses the motion on each axis that it blocks.
+inline void bounceOff(Instance& thing, const Instance& obstacle) {
+    const Point step = thing.position() - thing.previous;
+    const bool blocksX = thing.overlaps(obstacle, thing.previous + Point{step.x, 0});
+    const bool blocksY = thing.overlaps(obstacle, thing.previous + Point{0, step.y});
+    thing.moveTo(thing.previous);
+    if (blocksX || !blocksY)
+        thing.hspeed *= -1;
+    if (blocksY || !blocksX)
+        thing.vspeed *= -1;
 }
 
 } // namespace palmora

@@ -6,6 +6,8 @@ namespace palmora {
 
 /// A weapon that nobody holds, lying or flying. Its kind is the weapon; a fast one knocks down whoever it strikes.
 struct objWeapon : Kind<objWeapon> {
+    static constexpr Traits traits{.depth = 1};
+
     int ammo = 0;
     double dir = 0; ///< The phase of its bobbing.
     FIELDS(ammo, dir)
@@ -15,7 +17,7 @@ struct objWeapon : Kind<objWeapon> {
     void draw() override;
 
     void rebound(Instance& obstacle);
-    void strike(Instance& enemy);
+    void strike(objEnemy& enemy);
     static void collisions(Collisions<objWeapon>& on);
 };
 

@@ -11,11 +11,15 @@ struct DoorRules;
 
 /// A hinged door that hangs down from its position, and the parent of every swinging door. Solid means locked.
 struct objEditorDoorV : Kind<objEditorDoorV> {
+    static constexpr Traits traits{.depth = -3};
+
     double swingspeed = 0; ///< Degrees a step.
     Swinger swinger = Swinger::Nobody;
-    FIELDS(swingspeed, swinger)
+    bool init = false; ///< It has been hung in its gap. Until then it is neither seen nor moved.
+    FIELDS(swingspeed, swinger, init)
 
     void create() override;
+    void timer(int) override { hang(); }
     void step() override;
     void draw() override;
 
@@ -24,16 +28,22 @@ struct objEditorDoorV : Kind<objEditorDoorV> {
 
     void touchedByPlayer(Instance& player);
     void touchedByFigure(Instance& figure);
+    void touchedByEnemy(Instance& enemy);
     static void collisions(Collisions<objEditorDoorV>& on);
 
 protected:
     /// The kind's row in the table of doors.
     const DoorRules& rules() const;
+    bool canBePushed() const { return init && !solid; }
     bool swingsHard() const;
-    /// Answers whether the pusher stood behind the hinge.
-    bool push(int side, bool behindHinge);
-    bool yieldToEnemies();
+    /// Sets it going in that sense: 1 is counter-clockwise.
+    void push(int sense);
     void turn();
+
+private:
+    void hang();
+    /// Lets the enemies in the doorway push, and answers whether the door may turn in this same step.
+    bool yieldToEnemies();
 };
 
 /// A door that points right from its hinge, and the parent of all that do.

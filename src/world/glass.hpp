@@ -17,15 +17,45 @@ struct Glass : Extends<Glass> {
     bool intact() const { return floorToInt(image_index) == Intact; }
     /// Cracks it if it is intact.
     void crack(Point impact, double direction);
+
+protected:
+    /// Where the shards come from.
+    struct Sheet {
+        bool vertical = true;
+        double length = 32;
+        double inset = 4; ///< From the origin to the glass, across the sheet.
+    };
+    /// Glass without a sheet sheds nothing, and a shot leaves it cracked.
+    virtual std::optional<Sheet> sheet() const { return {}; }
+
+    void noteHit(Point impact, double direction);
+    void shedChips();
+    void shedEverything();
+
+private:
+    void throwShard(const Sheet& from, double along, double drift, double push) const;
+    double chipDrift(const Sheet& from, double phase) const;
 };
 
 /// A pane in a wall: it stops walking, even when broken, but neither sight nor bullets.
 struct objGlassPanel : Kind<objGlassPanel, Glass> {
-    void timer(int) override;
+    static constexpr Traits traits{.depth = -3};
+
+    void timer(int) override { shedEverything(); }
     void step() override;
 
     /// Breaks it at once.
     void smash(Point impact, double direction);
+};
+
+/// A tall make-up mirror, which only a shot breaks.
+struct objMakeUpMirror : Kind<objMakeUpMirror, Glass> {
+    void create() override;
+    void timer(int) override;
+    void draw() override;
+
+protected:
+    std::optional<Sheet> sheet() const override { return Sheet{.length = 64}; }
 };
 
 /// Smashes every intact pane that a flying corpse overlaps.
