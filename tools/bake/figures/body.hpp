@@ -4,6 +4,7 @@
 #include "bake/figures/pose.hpp"
 #include "bake/palette.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace palmora::bake::figures {
@@ -22,6 +23,8 @@ struct Build {
     double thigh = 2.8;     ///< Thickness.
     double fist = 1.7;      ///< Thickness.
     double foot = 3;        ///< Length.
+
+    double thickness() const { return std::max(chest, belly); }
 };
 
 /// A colour, with an optional repeating print over it.

@@ -6,7 +6,7 @@ namespace palmora::bake::figures {
 namespace {
 
 /// Room for the outline and for looking at a pixel's neighbours.
-constexpr int margin = 3;
+constexpr int margin = 5;
 
 /// A shadow this deep is drawn in the outline's colour.
 constexpr int inkShadow = 4;
@@ -45,7 +45,10 @@ int Canvas::roundingAt(int x, int y) {
     const auto open = [&](int dx, int dy) { return inHand.at(x + dx, y + dy).part == 0; };
     if (open(-1, 0) || open(0, 1))
         return open(0, -1) && !open(0, 1) ? 0 : -1;
-    return open(0, -1) || open(1, -1) ? 1 : 0;
+    if (open(0, -1) || open(1, -1))
+        return 1;
+    const bool broad = !open(0, -5) && !open(3, -3) && !open(-2, -4);
+    return broad && open(0, 2) ? -1 : 0;
 }
 
 void Canvas::finishPart(Finish finish, int shadow, bool mirrored) {
@@ -57,7 +60,8 @@ void Canvas::finishPart(Finish finish, int shadow, bool mirrored) {
             if (!cell.part)
                 continue;
             if (finish == Finish::stain) {
-                below.colour = cell.colour;
+                if (below.finish != Finish::solid || below.height <= cell.height)
+                    below.colour = cell.colour;
             } else if (!below.part || below.height <= cell.height) {
                 const int tones = finish == Finish::rounded ? roundingAt(x, y) : 0;
                 below = {palette.shifted(cell.colour, tones), cell.height, cell.part, shadow, finish};

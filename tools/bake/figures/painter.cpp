@@ -99,11 +99,11 @@ private:
     void arm(const Limb& limb, double fistLift) {
         const Vector wrist = limb.end - unit(limb.end - limb.joint) * 1.5;
         brush.bone(limb.root, limb.joint, build.biceps, build.biceps * 0.9, body.sleeve);
-        brush.bone(limb.joint, wrist, build.biceps * 0.85, build.biceps * 0.7, body.forearm);
+        brush.bone(limb.joint, wrist, build.biceps * 0.88, build.biceps * 0.66, body.forearm);
         finish(Finish::rounded, crease);
         const Vector fist{std::round(limb.end.x), std::round(limb.end.y), limb.end.z + 1.2 + fistLift};
         brush.bone(fist, fist, build.fist, build.fist, body.hand);
-        finish(Finish::rounded, seam);
+        finish(Finish::rounded, crease);
     }
 
     void torso() {
@@ -111,7 +111,8 @@ private:
         constexpr int slices = 6;
         for (int slice = 1; slice < slices; ++slice) {
             const double height = static_cast<double>(slice) / slices;
-            const double width = std::lerp(build.waist, build.shoulders - 1.7, height * height);
+            const double bulge = std::max(0.0, build.belly - build.chest + 0.5) * std::sin(radians(170 * height));
+            const double width = std::lerp(build.waist, build.shoulders - 1.7, height * height) + bulge;
             const double thickness = std::lerp(build.belly, build.chest, height * height);
             const Vector paunch = axes.forward * std::max(0.0, thickness - build.chest);
             brush.lump(mix(skeleton.hips, skeleton.neck, height) + paunch, axes.forward * thickness, axes.right * width,
@@ -138,7 +139,7 @@ private:
         const bool fromAbove = axes.upright() || side.empty();
         const Drawing& drawing = fromAbove ? body.head.top : side;
         const double angle = tidied(axes.heading() + (fromAbove ? 0 : 90));
-        brush.stamp(drawing, lyingFlat(drawing.centre(), skeleton.head + above(5), angle));
+        brush.stamp(drawing, lyingFlat(drawing.centre(), skeleton.head + above(build.thickness() + 1.5), angle));
         finish(Finish::solid, inkLine);
     }
 

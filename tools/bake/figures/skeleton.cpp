@@ -31,7 +31,7 @@ Vector placed(Vector point, const Stance& stance) {
 Vector handAt(Vector hand, const Stance& stance, const Build& build, const Skeleton& skeleton) {
     const Build standard;
     const double standing = std::abs(skeleton.torso.up.z);
-    const double paunch = std::max(build.chest, build.belly) - standard.chest;
+    const double paunch = build.thickness() - standard.chest;
     const Vector point = placed({hand.x + paunch * standing, hand.y * build.shoulders / standard.shoulders}, stance);
     return offTheFloor(flat(point) + above(skeleton.neck.z - chestBelowShoulders * standing + hand.z));
 }
@@ -105,16 +105,15 @@ Skeleton articulate(const Stance& stance, const Build& build, const Thing* weapo
 ByName<Anchor> anchorsOf(const Skeleton& skeleton, const Build& build) {
     const double spine = skeleton.torso.heading();
     const auto onSpine = [&](double height) {
-        return Anchor{mix(skeleton.hips, skeleton.neck, height) + above(std::max(build.chest, build.belly) + 0.2),
-                      spine};
+        return Anchor{mix(skeleton.hips, skeleton.neck, height) + above(build.thickness() + 0.2), spine};
     };
-    const auto atEnd = [](const Limb& limb) { return Anchor{limb.end + above(1), headingOf(limb.end - limb.joint)}; };
+    const auto atEnd = [](const Limb& limb) { return Anchor{limb.end + above(2.5), headingOf(limb.end - limb.joint)}; };
     const auto atRoot = [](const Limb& limb) {
         return Anchor{limb.root + above(5), headingOf(limb.joint - limb.root)};
     };
     return {
         {"floor", {}},
-        {"head", {skeleton.head + above(6), skeleton.skull.heading()}},
+        {"head", {skeleton.head + above(build.thickness() + 2), skeleton.skull.heading()}},
         {"neck", onSpine(1)},
         {"chest", onSpine(0.7)},
         {"belly", onSpine(0.3)},
