@@ -46,8 +46,8 @@ struct Body {
     Head head;
     Cloth coat, sleeve, forearm, hand, trousers, shin, shoes;
     Drawing yoke;  ///< On the shoulders, from above, facing right. It may stand out from them.
-    Drawing chest; ///< On the front of the torso, upright.
-    Drawing back;  ///< On the back of the torso, upright.
+    Drawing chest; ///< On the front of the torso, upright, from the neck down.
+    Drawing back;  ///< Likewise on its back.
     std::vector<Attachment> wears;
     std::array<Pixel, 256> letters{};
 

@@ -51,7 +51,21 @@ int Canvas::roundingAt(int x, int y) {
     return broad && open(0, 2) ? -1 : 0;
 }
 
+/// A round shape that only just reaches into a row leaves a lone pixel there, which would look like a thorn.
+void Canvas::trimThorns() {
+    const auto filled = [&](int x, int y) { return inHand.at(x, y).part != 0; };
+    std::vector<Cell*> thorns;
+    for (int y = inHand.used.top; y < inHand.used.bottom; ++y)
+        for (int x = inHand.used.left; x < inHand.used.right; ++x)
+            if (filled(x, y) && filled(x - 1, y) + filled(x + 1, y) + filled(x, y - 1) + filled(x, y + 1) <= 1)
+                thorns.push_back(&inHand.at(x, y));
+    for (Cell* thorn : thorns)
+        *thorn = {};
+}
+
 void Canvas::finishPart(Finish finish, int shadow, bool mirrored) {
+    if (finish == Finish::rounded)
+        trimThorns();
     for (int y = inHand.used.top; y < inHand.used.bottom; ++y) {
         for (int x = inHand.used.left; x < inHand.used.right; ++x) {
             const Cell& cell = inHand.at(x, y);

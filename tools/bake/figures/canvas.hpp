@@ -43,6 +43,7 @@ private:
         void clear();
     };
 
+    void trimThorns();
     int roundingAt(int x, int y);
     Pixel outlinedAt(int x, int y);
 

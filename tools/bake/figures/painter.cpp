@@ -14,12 +14,6 @@ constexpr int inkLine = 4;
 /// A weapon is lifted clear of the forearms, so that one can tell what it is.
 constexpr double weaponLift = 4.6;
 
-/// Small turns only chew up a drawing, so they are left out.
-double tidied(double degrees) {
-    const double square = std::round(degrees / 90) * 90;
-    return std::abs(degrees - square) < 7 ? square : degrees;
-}
-
 class Painter {
 public:
     Painter(Canvas& target, const Figure& subject, const Stance& moment, const ByName<Thing>& allThings)
@@ -119,15 +113,18 @@ private:
                        axes.up * 3, body.coat.colour);
         }
         brush.lump(skeleton.neck - axes.forward - axes.up * 0.5, axes.forward * (build.chest + 0.4),
-                   axes.right * build.shoulders, axes.up * 3.1, body.coat.colour);
+                   axes.right * build.shoulders, axes.up * (build.biceps + 1), body.coat.colour);
         brush.print(body.coat.print, skeleton.neck, heading(tidied(axes.heading())));
 
-        const Vector front = mix(skeleton.hips, skeleton.neck, 0.6) + axes.forward * 2;
-        const Vector back = front - axes.forward * 4;
-        if (axes.forward.z > 0.3)
-            brush.decorate(body.chest, {body.chest.centre(), front, axes.right * -1, axes.up * -1});
-        if (axes.forward.z < -0.3)
-            brush.decorate(body.back, {body.back.centre(), back, axes.right, axes.up * -1});
+        const auto hangFromNeck = [&](const Drawing& drawing, double side) {
+            if (axes.forward.z * side > 0.3)
+                brush.decorate(drawing, {{drawing.centre().x},
+                                         skeleton.neck + axes.forward * (2 * side),
+                                         axes.right * -side,
+                                         axes.up * -1});
+        };
+        hangFromNeck(body.chest, 1);
+        hangFromNeck(body.back, -1);
         if (axes.up.z > 0.75)
             brush.stamp(body.yoke, lyingFlat(body.yoke.centre(), skeleton.neck + above(3.5), tidied(axes.heading())));
         finish(Finish::rounded, seam);
@@ -149,7 +146,7 @@ private:
             brush.stamp(drawing, lyingFlat(drawing.centre(), {}, stance.aim));
         } else {
             const Drawing& drawing = stance.smear > 0 && !thing.swung.empty() ? thing.swung : thing.picture;
-            const Vector down = heading(stance.turn + stance.aim + 90);
+            const Vector down = heading(skeleton.aim + 90);
             brush.stamp(drawing, {thing.grip, skeleton.rightArm.end + above(weaponLift), skeleton.barrel, down});
         }
         finish(thing.finish, inkLine);

@@ -39,9 +39,10 @@ Vector handAt(Vector hand, const Stance& stance, const Build& build, const Skele
 void placeArms(Skeleton& skeleton, const Stance& stance, const Build& build, const Thing* weapon) {
     const Vector right = handAt(stance.right, stance, build, skeleton);
     Vector left = handAt(stance.left, stance, build, skeleton);
-    skeleton.barrel = swung(heading(stance.turn + stance.aim), above(1), stance.raise);
+    skeleton.aim = tidied(stance.turn + stance.aim);
+    skeleton.barrel = swung(heading(skeleton.aim), above(1), stance.raise);
     const auto onWeapon = [&](Vector point) {
-        return right + skeleton.barrel * point.x + heading(stance.turn + stance.aim + 90) * point.y;
+        return right + skeleton.barrel * point.x + heading(skeleton.aim + 90) * point.y;
     };
     skeleton.muzzle = weapon ? onWeapon(weapon->muzzle) : right;
     if (weapon && weapon->second)
@@ -126,8 +127,8 @@ ByName<Anchor> anchorsOf(const Skeleton& skeleton, const Build& build) {
         {"rightFoot", atEnd(skeleton.rightLeg)},
         {"leftHip", atRoot(skeleton.leftLeg)},
         {"rightHip", atRoot(skeleton.rightLeg)},
-        {"grip", {skeleton.rightArm.end + above(1), headingOf(skeleton.barrel)}},
-        {"muzzle", {skeleton.muzzle + above(1), headingOf(skeleton.barrel)}},
+        {"grip", {skeleton.rightArm.end + above(1), skeleton.aim}},
+        {"muzzle", {skeleton.muzzle + above(1), skeleton.aim}},
     };
 }
 

@@ -28,8 +28,9 @@ struct Skeleton {
     Vector hips, neck, head;
     Axes pelvis, torso, skull;
     Limb leftArm, rightArm, leftLeg, rightLeg;
-    Vector barrel; ///< One pixel along the weapon.
-    Vector muzzle; ///< The right hand when there is no weapon.
+    double aim = 0; ///< The weapon's heading.
+    Vector barrel;  ///< One pixel along the weapon.
+    Vector muzzle;  ///< The right hand when there is no weapon.
 };
 
 Skeleton articulate(const Stance& stance, const Build& build, const Thing* weapon);

@@ -62,4 +62,10 @@ inline double headingOf(Vector v) {
     return std::atan2(v.y, v.x) / radians(1);
 }
 
+/// Small turns only chew up a drawing, so they are left out.
+inline double tidied(double degrees) {
+    const double square = std::round(degrees / 90) * 90;
+    return std::abs(degrees - square) < 7 ? square : degrees;
+}
+
 } // namespace palmora::bake::figures
