@@ -44,7 +44,7 @@ void paintFrame(Canvas& canvas, const Recipe& recipe, int frame, const Library& 
         pin = recipe.pins[frame % recipe.pins.size()];
     std::vector<Figure> figures = recipe.figures;
     if (!recipe.cast.empty())
-        figures.front().body = recipe.cast[frame % recipe.cast.size()];
+        figures.front().body = recipe.cast[std::min<std::size_t>(frame, recipe.cast.size() - 1)];
     for (const Figure& figure : figures) {
         const double reached = std::max(frame - recipe.pad, 0) * (figure.pose->frames - 1.0);
         paint(canvas, figure, std::round(reached / std::max(recipe.frames - 1, 1)), pin, library.things);

@@ -53,15 +53,17 @@ public:
 
     /// A crescent along the path that the weapon's tip took up to `frame`, thickest at its new end.
     void paintSmear(double frame, Vector shift) {
-        constexpr int steps = 40;
+        constexpr int steps = 100;
         const Pixel faint = body.letters['v'];
         const Pixel bright = body.letters['W'];
         for (int step = 0; step <= steps; ++step) {
             const double amount = static_cast<double>(step) / steps;
-            const Skeleton past =
-                articulate(figure.pose->at(frame - stance.smear * (1 - amount)), build, figure.weapon);
-            const Vector tip = flat(past.muzzle + shift);
-            const Vector inner = mix(tip, flat(past.rightArm.end + shift), 0.5 * amount * amount);
+            const Stance past = figure.pose->at(frame - stance.smear * (1 - amount));
+            const Skeleton joints = articulate(past, build, figure.weapon);
+            const Vector hand = flat(joints.rightArm.end + shift);
+            const double untidied = past.turn + past.aim - joints.aim;
+            const Vector tip = hand + turned(flat(joints.muzzle - joints.rightArm.end), untidied);
+            const Vector inner = mix(tip, hand, 0.5 * amount * amount);
             brush.bone(tip, inner, 0.6, 0.6, {faint, {}});
             brush.bone(tip + above(1), mix(tip, inner, 0.4) + above(1), 0.7, 0.6, {amount > 0.3 ? bright : faint, {}});
         }
@@ -110,7 +112,7 @@ private:
             const double thickness = std::lerp(build.belly, build.chest, height * height);
             const Vector paunch = axes.forward * std::max(0.0, thickness - build.chest);
             brush.lump(mix(skeleton.hips, skeleton.neck, height) + paunch, axes.forward * thickness, axes.right * width,
-                       axes.up * 3, body.coat.colour);
+                       axes.up * std::max(3.0, thickness * 0.7), body.coat.colour);
         }
         brush.lump(skeleton.neck - axes.forward - axes.up * 0.5, axes.forward * (build.chest + 0.4),
                    axes.right * build.shoulders, axes.up * (build.biceps + 1), body.coat.colour);

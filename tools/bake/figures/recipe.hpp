@@ -17,7 +17,7 @@ struct Recipe {
     std::string name;
     Place place;
     std::vector<Figure> figures;   ///< The first one sets the length and the atlas group, and is the one pinned.
-    std::vector<const Body*> cast; ///< When given, the first figure wears another of these in each frame.
+    std::vector<const Body*> cast; ///< The first figure's body frame by frame, if it changes.
     int frames = 1;                ///< The pose is stretched or squeezed to this many.
     int pad = 0;                   ///< Copies of the first frame that go before them.
     std::vector<Vector> pins;      ///< Where the head is in each frame, repeating.
