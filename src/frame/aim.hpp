@@ -15,6 +15,8 @@ Point mouseLookAhead();
 
 /// Puts the aim point under the pointer, as a new room has it.
 void resetAimPoint();
+/// While the mouse aims, brings the aim point up to date with the pointer and the view.
+void followPointer();
 /// Places the aim point for this frame, and draws the cursor on it and the tutorial's arrows.
 void aimAndDrawCursor(objEffector& controller);
 

@@ -10,7 +10,8 @@ inline constexpr std::string_view floorSlot = "tempsave";
 inline constexpr std::string_view levelSlot = "restart";
 
 void custom_game_save(std::string_view slot);
-/// A slot that is missing, damaged or not this floor's or level's changes nothing: it is logged, and the answer is false.
+/// A slot that is missing, damaged or not this floor's or level's changes nothing: it is logged, and the answer is
+/// false.
 bool custom_game_load(std::string_view slot);
 
 void scrSaveFloor();

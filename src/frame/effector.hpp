@@ -1,12 +1,13 @@
 #pragma once
 
 #include "frame/globals.hpp"
+#include "presentation/tv_static.hpp"
 
 namespace palmora {
 
 /// The level controller. One stands in every level room: it fades the picture in and out, carries out changes of room,
 /// decides when the floor is clear, places the aim point and draws everything that lies over the picture.
-struct objEffector : Kind<objEffector> {
+struct objEffector : Kind<objEffector, NoiseCarrier> {
     static constexpr double fullPicture = 180; ///< The `amount` at which nothing is veiled.
     static constexpr double panelHidden = 160; ///< How far a HUD panel slides to leave the view.
 
@@ -20,10 +21,6 @@ struct objEffector : Kind<objEffector> {
     Song song;
     bool stopsong = false;
     bool restart = false; ///< At black, restart the whole game.
-    FIELDS(fade, amount, wait, next, nextroom, newsong, song, stopsong, restart, clear, roomkills, kills, killamount,
-           drawrestart, text_y, coldir, scratch, whitealpha, sprite, lastsprite, blackx, phonex, talked, noise, nx, ny,
-           nindex, nwait, scorex, ammox, combox, dir, blink, lasttutorial, lastleftx, lastlefty, aimedFor, lastPlayerAt,
-           lastPlayerSprite)
 
     // ---- The floor ----
     bool clear = false;
@@ -38,15 +35,13 @@ struct objEffector : Kind<objEffector> {
     double scratch = 0;    ///< The strength of the tape glitch.
     double whitealpha = 0; ///< The strength of the white flash.
 
-    // ---- Dialogue and static. The portrait is drawn at the controller's own scale. ----
+    // ---- Dialogue. The portrait is drawn at the controller's own scale. ----
     Sprite sprite, lastsprite; ///< The faces of this page and of the one before.
     double blackx = 0;         ///< The black bars, 0 to 45.
     double phonex = 0;
+    double index = 0; ///< The portrait's frame.
+    int conversationwait = 0;
     int talked = 0; ///< The next message of a radio or phone call.
-    int noise = 0;  ///< Frames of static still to show.
-    double nx = 0, ny = 0;
-    int nindex = 0;
-    int nwait = 3;
 
     // ---- HUD and tutorial captions ----
     double scorex = panelHidden, ammox = -panelHidden, combox = -panelHidden;
@@ -54,18 +49,25 @@ struct objEffector : Kind<objEffector> {
     double blink = 0;
     std::string lasttutorial;
 
-    // ---- The player ----
     double lastleftx = 0, lastlefty = 0; ///< Where the aiming stick was last pushed.
-    Ref<> aimedFor;                      ///< The player whose facing has been taken as the stick's first direction.
-    Point lastPlayerAt;                  ///< These two stand in for him while a finishing move has taken his place.
-    Sprite lastPlayerSprite;
+    Ref<> aimedFor;                      ///< The character whose facing was taken as the first direction of the stick.
+
+    FIELDS(fade, amount, wait, next, nextroom, newsong, song, stopsong, restart, clear, roomkills, kills, killamount,
+           drawrestart, text_y, coldir, scratch, whitealpha, sprite, lastsprite, blackx, phonex, index,
+           conversationwait, talked, scorex, ammox, combox, dir, blink, lasttutorial, lastleftx, lastlefty, aimedFor)
 
     void create() override;
     void roomStart() override;
+    void beginStep() override;
     void timer(int) override;
     void keyPressed(Key key) override;
     void endStep() override;
     void draw() override;
+
+private:
+    void fadeOut();
+    void leave();
+    void answerRestartKey();
 };
 
 /// Null in menus and on cards.

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "catalog/catalog.hpp"
+#include "player/player.hpp"
 
 namespace palmora {
-
-struct objPlayer;
 
 /// Whether an enemy, standing or knocked down, is left. Nothing leaves a floor while one is.
 inline bool enemiesRemain() {
     return exists<objEnemy, objKnockedOut>();
 }
 
-/// The player, if a living character exists.
-objPlayer* livingPlayer();
-
 /// Lets the player outlive the room: he walks at `walkOut` during the fade and arrives shifted by `shift`.
 void carryPlayer(objPlayer& player, Point walkOut, Point shift);
+
+/// Takes control and aim from the player, or gives both back.
+inline void setPlayerInControl(objPlayer& player, bool inControl) {
+    player.active = inControl;
+    player.aimon = inControl;
+}
+
+/// Stored as the frame of an arrow sprite.
+enum class Way { Right, Up, Left, Down };
+
+/// An arrow that points that way and bobs along it by `bob` pixels.
+void drawArrow(Sprite arrow, Way way, Point at, double bob);
 
 /// A way off the floor that leads to a room of its own.
 struct Exit : Extends<Exit> {
@@ -24,17 +31,16 @@ struct Exit : Extends<Exit> {
     double movex = 0, movey = 0; ///< Added to the player's position as he arrives.
     FIELDS(nextroom, nextfloor, movex, movey)
 
-    /// `nextroom`, or in a custom level the room of `nextfloor`: none, if the level has no such floor.
+    /// Whether it goes by `nextfloor`.
+    virtual bool countsFloors() const;
+    /// None for a floor that the level does not have; the exit is then inert.
     Room destination() const;
-    /// Asks for the change of room.
-    void depart() const;
+    /// Asks for the change of room and carries the player along.
+    void depart(objPlayer& player, Point walkOut = {}) const;
 };
 
 /// A doorway or stairway that is shut while enemies live, and then shows an arrow and takes the player on.
 struct objNextroom : Kind<objNextroom, Exit> {
-    /// Stored as the frame of the arrow.
-    enum class Way { Right, Up, Left, Down };
-
     double addx = 0, addy = 0; ///< The player's walk during the fade.
     bool init = false;
     bool active = false;
@@ -52,6 +58,10 @@ struct objNextroom : Kind<objNextroom, Exit> {
 
     void touched(objPlayer& player);
     static void collisions(Collisions<objNextroom>& on);
+
+private:
+    bool liesBehind(const Instance& player) const;
+    void scrSpecialCaseSolid();
 };
 
 } // namespace palmora

@@ -3,6 +3,7 @@
 #include "assets/fonts.hpp"
 #include "frame/globals.hpp"
 #include "rooms/setup.hpp"
+#include "rooms/start_settings.hpp"
 
 namespace palmora {
 
@@ -14,7 +15,7 @@ const GameDescription& gameDescription() {
         .messageFont = fnt_debug,
         .resetState = [] { global = {}; },
         .applySetup = applySetup,
-        .roomCreated = nullptr,
+        .roomCreated = applyStartSettings,
     };
     return game;
 }

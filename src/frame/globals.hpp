@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalog/catalog.hpp"
+#include "frame/asset_order.hpp"
+#include "frame/touch_layout.hpp"
 
 namespace palmora {
 
@@ -19,7 +21,10 @@ struct Globals {
     std::vector<Room> rooms; ///< Entered since the level checkpoint, for the rewind to revisit.
     Room room;               ///< Named by the last checkpoint loaded.
     Room lastroom;           ///< Where the pause screen returns to.
+    Room checkpointroom;     ///< Where this level's checkpoint was saved; none between levels.
     bool paused = false;
+    int pausedelay = -1;  ///< Steps until a pause that was asked for begins; -1 for none.
+    Surface pausepicture; ///< The last frame before the pause. The pause screen shows it and lets go of it.
     std::string lastsavefile;
     bool loaded = false;          ///< From a checkpoint load until the gore layer's next step.
     bool after_game_load = false; ///< From a checkpoint load until the start-up object's next step.
@@ -47,7 +52,7 @@ struct Globals {
     int magammo = 0; ///< The soldier's spare rounds.
     int magammotype = 0;
     bool hud = false;
-    int tutorialtime = 0;
+    double tutorialtime = 0;
 
     // ---- Music and settings ----
     Song song; ///< Chosen for a coming room.
@@ -56,8 +61,10 @@ struct Globals {
     double sfx_vol = 0;
     std::string current_lang;
     std::vector<std::string> languages;
-    std::vector<std::string> localiz; ///< By string id. Read it through localised().
-    bool showmessageinstart = false;
+    std::vector<std::string> localiz;                    ///< By string id. Read it through localised().
+    AssetOrder asset_order0, asset_order1, asset_order2; ///< Kinds, sprites and tile sets.
+    TouchLayout mobile_config;
+    bool showmessageinstart = false; ///< The game has been started before in this process.
 
     // ---- Aim and touch ----
     bool xbox = false;             ///< Aiming with the touch stick rather than the mouse.

@@ -14,7 +14,7 @@ void scoreKill(Point victim, int points);
 /// Empties the score and ends any combo.
 void scrInitScore();
 
-/// Once for each drawing of the HUD: counts the shown score up, runs the combo's timer and pays a chain that has run out.
-void tickScoreAndCombo(Point player);
+/// Once for each drawing of the HUD: counts the shown score up, and pays a combo whose time has run out.
+void tickScoreAndCombo();
 
 } // namespace palmora

@@ -23,5 +23,7 @@ void setSceneCard(std::string_view title, std::string_view subtitle);
 enum class Act { Exposition, Rising, Climax, Falling };
 /// Sets the texts of the next act card, and the room that it leads to.
 void setActCard(Act act);
+/// The first room of the act that global.parttitle names.
+Room openingOfComingAct();
 
 } // namespace palmora

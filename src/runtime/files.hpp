@@ -35,6 +35,8 @@ bool writeSaveFile(std::string_view name, std::string contents, Durability durab
 class IniFile {
 public:
     explicit IniFile(std::string name);
+    /// With these contents, whatever the file holds.
+    IniFile(std::string name, std::string contents) : name_(std::move(name)), contents_(std::move(contents)) {}
 
     std::string text(const char* section, const char* key, const char* fallback) const;
     /// The fallback also stands in for a value that is not a finite number.

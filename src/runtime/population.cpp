@@ -115,12 +115,12 @@ void Population::sweep() {
     std::erase(owned_, nullptr);
 }
 
-Population::Owned Population::leaveRoom() {
+Population::Owned Population::leaveRoom(bool (*comesAlong)(KindId)) {
     sweep();
     unlistAll();
     Owned staying;
     for (std::unique_ptr<Instance>& instance : std::exchange(owned_, {})) {
-        if (instance->persistent) {
+        if (comesAlong ? comesAlong(instance->kind_) : instance->persistent) {
             instance->life_ = Instance::Life::Active;
             list(*owned_.emplace_back(std::move(instance)));
         } else {

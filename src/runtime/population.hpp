@@ -30,8 +30,8 @@ public:
     static void protect(Instance& instance, bool on) { instance.protected_ = on; }
     void sweep();
 
-    /// Hands over all but the persistent instances.
-    Owned leaveRoom();
+    /// Hands over all but the persistent instances, or, given a choice of kinds, all but those.
+    Owned leaveRoom(bool (*comesAlong)(KindId) = nullptr);
     void rejoin(Owned kept);
 
     Instance* find(InstanceId id) const;

@@ -7,6 +7,7 @@
 #include "runtime/system.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace palmora {
@@ -24,6 +25,7 @@ struct KeptRoom {
     Population::Owned instances;
     Scenery scenery;
     View view;
+    bool suspended = false;
 };
 
 struct RoomSlot {
@@ -36,6 +38,7 @@ struct Rooms {
     std::vector<RoomSlot> slots;
     Room current;
     Room requested;
+    bool (*comesAlong)(KindId) = nullptr; ///< Set when the request suspends the current room.
     Scenery scenery;
     int builds = 0;
 } rooms;
@@ -78,7 +81,11 @@ void build(Room room, bool startsGame) {
 
 void enter(Room room, bool startsGame) {
     rooms.current = room;
+    std::unordered_set<const Instance*> undisturbed;
     if (std::optional<KeptRoom> kept = std::exchange(slotOf(room).kept, {})) {
+        if (kept->suspended)
+            for (const std::unique_ptr<Instance>& instance : kept->instances)
+                undisturbed.insert(instance.get());
         rooms.scenery = std::move(kept->scenery);
         view = kept->view;
         population.rejoin(std::move(kept->instances));
@@ -86,16 +93,20 @@ void enter(Room room, bool startsGame) {
         build(room, startsGame);
     }
     for (Instance& instance : allInstances())
-        instance.roomStart();
+        if (!undisturbed.contains(&instance))
+            instance.roomStart();
     population.sweep();
 }
 
 void leave() {
-    for (Instance& instance : allInstances())
-        instance.roomEnd();
-    Population::Owned staying = population.leaveRoom();
-    if (isRoomPersistent())
-        slotOf(rooms.current).kept = {std::move(staying), std::move(rooms.scenery), view};
+    const auto comesAlong = std::exchange(rooms.comesAlong, nullptr);
+    const bool suspended = comesAlong != nullptr;
+    if (!suspended)
+        for (Instance& instance : allInstances())
+            instance.roomEnd();
+    Population::Owned staying = population.leaveRoom(comesAlong);
+    if (suspended || isRoomPersistent())
+        slotOf(rooms.current).kept = {std::move(staying), std::move(rooms.scenery), view, suspended};
 }
 
 Room playable(Room room) {
@@ -173,10 +184,14 @@ void addTile(const Tile& tile) {
 }
 
 void gotoRoom(Room room) {
-    if (room)
-        rooms.requested = room;
-    else
-        debugLog("asked for no room");
+    suspendRoomFor(room, nullptr);
+}
+
+void suspendRoomFor(Room room, bool (*comesAlong)(KindId kind)) {
+    if (!room)
+        return debugLog("asked for no room");
+    rooms.requested = room;
+    rooms.comesAlong = comesAlong;
 }
 
 Room requestedRoom() {

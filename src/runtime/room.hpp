@@ -87,6 +87,10 @@ void addTile(const Tile& tile);
 
 /// The change happens when the frame ends, and the last request wins. The current room is entered again.
 void gotoRoom(Room room);
+/// The same, but the current room is set aside as it stands, persistent instances included, until it is next entered.
+/// Only the kinds that `comesAlong` picks leave it, and only they run room-start handlers when it is taken up again.
+/// No room-end handler runs.
+void suspendRoomFor(Room room, bool (*comesAlong)(KindId kind));
 /// The room asked for in this frame, if any.
 Room requestedRoom();
 

@@ -111,6 +111,11 @@ void destroyAll() {
     (destroyAll(kindOf<T>), ...);
 }
 
+inline void setDepth(KindId family, double depth) {
+    for (Instance& instance : all(family))
+        instance.depth = depth;
+}
+
 /// Writes the solid flag of every present instance of the family, at a cost that does not grow with their number.
 void setSolid(KindId family, bool solid);
 template <class... T>

@@ -1,8 +1,9 @@
 #include "playtest/stage.hpp"
 
 #include "frame/game.hpp"
-
-#include <stdexcept>
+#include "frame/globals.hpp"
+#include "frame/sound.hpp"
+#include "frame/story.hpp"
 
 namespace palmora::playtest {
 
@@ -16,8 +17,11 @@ void Stage::arena(double width, double height, Room name, std::vector<Placement>
     enter(name);
 }
 
-void Stage::chapter(int, bool) {
-    throw std::runtime_error("no chapter can be started yet");
+void Stage::chapter(int number, bool withStory) {
+    scrStartLevel(number, withStory);
+    stopAllAudio();
+    scrPlaySong(global.song);
+    enter(global.next);
 }
 
 } // namespace palmora::playtest

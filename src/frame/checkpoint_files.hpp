@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+/// The running game at one moment, as the three files of a slot hold it.
+struct Checkpoint {
+    Room room;
+    Point viewCorner;
+    Json instances;
+    Json globals;
+
+    static Checkpoint ofThisMoment();
+    /// Nothing unless all three texts are whole and every value fits what it would be written to.
+    static std::optional<Checkpoint> parse(std::string_view slotText, std::string_view instancesText,
+                                           std::string_view globalsText);
+
+    static std::optional<Checkpoint> read(std::string_view slot);
+    void write(std::string_view slot) const;
+};
+
+} // namespace palmora

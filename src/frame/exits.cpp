@@ -1,0 +1,136 @@
+#include "frame/exits.hpp"
+
+#include "assets/building.hpp"
+#include "assets/frame.hpp"
+#include "frame/camera.hpp"
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+
+namespace palmora {
+namespace {
+
+constexpr double arrowInset = 32;
+
+/// An arrow never lies further along its own way than just inside the view.
+Point keptInSight(Point at, Way way) {
+    switch (way) {
+    case Way::Right: return {min(at.x, view.x + view.width - arrowInset), at.y};
+    case Way::Down: return {at.x, min(at.y, view.y + view.height - arrowInset)};
+    case Way::Left: return {max(at.x, view.x + arrowInset), at.y};
+    case Way::Up: return {at.x, max(at.y, view.y + arrowInset)};
+    }
+    return at;
+}
+
+} // namespace
+
+void carryPlayer(objPlayer& player, Point walkOut, Point shift) {
+    player.persistent = true;
+    player.addx = walkOut.x;
+    player.addy = walkOut.y;
+    player.movex = shift.x;
+    player.movey = shift.y;
+}
+
+void drawArrow(Sprite arrow, Way way, Point at, double bob) {
+    const bool sideways = way == Way::Right || way == Way::Left;
+    drawSprite(arrow, static_cast<int>(way), at + (sideways ? Point{bob, 0} : Point{0, bob}));
+}
+
+bool Exit::countsFloors() const {
+    return global.editor;
+}
+
+Room Exit::destination() const {
+    if (!countsFloors())
+        return nextroom;
+    const bool isFloor = nextfloor >= 0 && nextfloor < std::ssize(global.editor_level_floors);
+    return isFloor ? global.editor_level_floors[nextfloor] : Room{};
+}
+
+void Exit::depart(objPlayer& player, Point walkOut) const {
+    requestRoom(destination());
+    if (countsFloors())
+        global.current_floor = nextfloor;
+    carryPlayer(player, walkOut, {movex, movey});
+}
+
+void objNextroom::create() {
+    sprite_index = sprExitZone;
+    depth = -100;
+    alarm[0] = 2; // By then the room has said where the exit leads.
+}
+
+void objNextroom::timer(int) {
+    index = addx < 0 ? Way::Left : Way::Right;
+    if (addy != 0)
+        index = addy > 0 ? Way::Down : Way::Up;
+    dir = 0;
+    sprite = sprGoArrow;
+    init = true;
+}
+
+void objNextroom::roomStart() {
+    if (exists<objPlayer>())
+        scrCenterOn(playerPosition());
+    active = !meets<objPlayer>(position());
+}
+
+void objNextroom::keyPressed(Key key) {
+    if (key == Key::Right)
+        custom_room_goto_next();
+}
+
+void objNextroom::step() {
+    const objPlayer* player = first<objPlayer>();
+    if (!init || !player)
+        return;
+    const bool inside = overlaps(*player);
+    if (enemiesRemain() || exists<objBoss>() || !destination()) {
+        active = false;
+        solid = !inside && !liesBehind(*player);
+    } else {
+        active |= !inside;
+        solid = false;
+    }
+    scrSpecialCaseSolid();
+}
+
+bool objNextroom::liesBehind(const Instance& player) const {
+    return addx * (player.x - x) > 0 || addy * (player.y - y) > 0;
+}
+
+/// Nobody leaves the court before the hearing is over.
+void objNextroom::scrSpecialCaseSolid() {
+    if (inRoom(rmCourt) && !global.done)
+        solid = true;
+}
+
+void objNextroom::touched(objPlayer& player) {
+    if (!init)
+        return;
+    const bool living = &player == livingPlayer();
+    if (isLeavingRoom() || player.persistent || !living)
+        sprite = sprGreyArrow;
+    if (!active || !living || enemiesRemain())
+        return;
+    player.alarm[objPlayer::arrivalTimer] = 19;
+    player.active = false;
+    player.wait = 100;
+    depart(player, {addx, addy});
+}
+
+void objNextroom::collisions(Collisions<objNextroom>& on) {
+    on.touching<objPlayer>(&objNextroom::touched);
+}
+
+void objNextroom::draw() {
+    if (!init || !active)
+        return;
+    drawArrow(sprite, index, keptInSight(position(), index), 2 * dcos(dir));
+    dir += 8;
+}
+
+REGISTER_KINDS(objNextroom);
+
+} // namespace palmora

@@ -1,0 +1,64 @@
+#include "assets/songs.hpp"
+#include "frame/effector.hpp"
+#include "frame/exits.hpp"
+#include "frame/lettering.hpp"
+
+namespace palmora {
+namespace {
+
+/// Keeps a player who has crossed the room's top edge walking, and answers whether there is one.
+bool walkOffTheTop(double pace, double bodyRate, double legRate) {
+    objPlayer* player = livingPlayer();
+    if (!player || player->y >= 0)
+        return false;
+    setPlayerInControl(*player, false);
+    player->dir = 90;
+    player->y -= pace;
+    player->image_index += bodyRate;
+    player->legindex += legRate;
+    return true;
+}
+
+} // namespace
+
+/// Daylight at the end of the cave. Walking into it ends the escape, with a long fade.
+struct objCaveOpening : Kind<objCaveOpening> {
+    static constexpr Traits traits{.depth = -100};
+
+    double dir = 0;
+    FIELDS(dir)
+
+    void step() override {
+        if (!walkOffTheTop(1.5, 0.075, 0.125))
+            return;
+        if (isLeavingRoom())
+            slowFadeOut(13.5);
+        else
+            requestRoom(rmPowerPlantOutro, musBar);
+    }
+
+    void draw() override {
+        using namespace colours;
+        const Blending glow(Blend::Add);
+        const Colour daylight = mix(mix(yellow, orange, pulse(dir)), mix(white, black, 0.75), 0.75);
+        drawEllipse({x - 50, y - 72, x + 58, y + 72}, daylight, black);
+        drawRectangle({x - 24, y, x + 30, y + 96 + random(10)}, Tint::vertical(darkGrey, black));
+        dir += 1;
+    }
+};
+
+/// The stairs up to the street, which end the subway level.
+struct objSubwayExit : Kind<objSubwayExit> {
+    static constexpr Traits traits{.visible = false};
+
+    void step() override {
+        if (enemiesRemain() || !walkOffTheTop(2, 0.15, 0.15) || isLeavingRoom())
+            return;
+        requestRoom(rmScore, musScoreScreen);
+        global.level = rmOceanSide;
+    }
+};
+
+REGISTER_KINDS(objCaveOpening, objSubwayExit);
+
+} // namespace palmora

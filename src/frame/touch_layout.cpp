@@ -1,0 +1,78 @@
+#include "frame/touch_layout.hpp"
+
+#include "runtime/files.hpp"
+#include "runtime/json.hpp"
+#include "runtime/system.hpp"
+
+namespace palmora {
+namespace {
+
+constexpr double furthestPlace = 1000;
+constexpr double largestScale = 100;
+
+bool readNumber(const Json& json, double low, double high, double& number) {
+    number = json.number();
+    return json.isNumber() && number >= low && number <= high;
+}
+
+bool readControl(const Json& json, TouchLayout::Control& control) {
+    control.sprite = json["sprite"].text();
+    return json["sprite"].isText() && readNumber(json["xx"], -furthestPlace, furthestPlace, control.xx) &&
+           readNumber(json["yy"], -furthestPlace, furthestPlace, control.yy) &&
+           readNumber(json["xscale"], tolerance, largestScale, control.xscale) &&
+           readNumber(json["yscale"], tolerance, largestScale, control.yscale);
+}
+
+/// Layouts from before the brightness setting had a far smaller picture for the shot button.
+void enlargeOldShotButton(TouchLayout& layout) {
+    for (TouchLayout::Control& control : layout.controls)
+        if (control.key == "shot" && control.xscale == 0.5)
+            control.xscale = control.yscale = 2.4;
+}
+
+} // namespace
+
+TouchLayout TouchLayout::default_config() {
+    return {.controls = {
+                {"stickl", 30, 138, 2, 2, "spr_stick"},
+                {"stickr", 260, 138, 2, 2, "spr_stick"},
+                {"auto", 20, 90, 1.5, 1.5, "mobile_autoaim"},
+                {"far", 320, 90, 1.5, 1.5, "mobile_aimfar"},
+                {"shot", 348, 128, 2.4, 2.4, "mobile_shot"},
+                {"but2", 325, 158, 2, 2, "mobile_grab"},
+                {"but3", 308, 128, 2, 2, "mobile_throw"},
+                {"pause", 348, 20, 2, 2, "mobile_pause"},
+            }};
+}
+
+std::optional<TouchLayout> TouchLayout::parse(std::string_view json) {
+    const std::optional<Json> file = Json::parse(json);
+    if (!file)
+        return std::nullopt;
+    TouchLayout layout = default_config();
+    for (Control& control : layout.controls)
+        if (!readControl((*file)[control.key], control))
+            return std::nullopt;
+
+    const Json& brightness = (*file)["brightness"];
+    if (brightness.isNull()) {
+        enlargeOldShotButton(layout);
+        return layout;
+    }
+    if (!brightness.isNumber())
+        return std::nullopt;
+    layout.brightness = clamp(brightness.number(), 0, 1);
+    return layout;
+}
+
+TouchLayout TouchLayout::load() {
+    const std::optional<std::string> text = readSaveFile(fileName);
+    if (!text)
+        return default_config();
+    if (std::optional<TouchLayout> layout = parse(*text))
+        return *layout;
+    debugLog("The touch layout is damaged; the built-in one is used.");
+    return default_config();
+}
+
+} // namespace palmora

@@ -1,0 +1,8 @@
+#include "world/backgrounds.hpp"
+
+namespace palmora {
+
+void scrCreateBackground() {}
+void scrCreateOceanWaves() {}
+
+} // namespace palmora

@@ -1,0 +1,7 @@
+#include "world/trip_screen.hpp"
+
+namespace palmora {
+
+void scrDrawLSD(Instance&) {}
+
+} // namespace palmora

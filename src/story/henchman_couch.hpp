@@ -1,0 +1,13 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+/// The henchman on his couch.
+struct objHenchmanCouch : Kind<objHenchmanCouch> {
+    int state = 0; ///< Below 5 the scene is still running.
+    FIELDS(state)
+};
+
+} // namespace palmora
