@@ -20,6 +20,8 @@ Library readLibrary(const Sources& sources, Context& context) {
             [&](const auto& name, const auto& table) { return readBody(name, table, sources, context.palette); });
     readAll(sources.things, library.things, [&](const auto&, const auto& table) { return readThing(table, sources); });
     readAll(sources.poses, library.poses, [&](const auto&, const auto& table) { return readPose(table, sources); });
+    // A thing without a picture is only there for others to be like.
+    std::erase_if(library.things, [](const auto& entry) { return entry.second.picture.empty(); });
     return library;
 }
 

@@ -22,8 +22,6 @@ Thing readThing(const toml::table& table, const Sources& sources) {
         if (const toml::node* node = source->get("finish"))
             thing.finish = named(finishes, valueOf<std::string>(*node), "finish", placeOf(*node));
     }
-    if (thing.picture.empty())
-        throw ContentError(placeOf(table), "a thing needs a picture");
     thing.grip = grip.value_or(thing.picture.centre());
     thing.muzzle = muzzle.value_or(Vector{thing.picture.width() - thing.grip.x});
     return thing;
