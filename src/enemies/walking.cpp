@@ -2,7 +2,6 @@
 
 #include "combat/launch.hpp"
 #include "frame/globals.hpp"
-#include "runtime/snapshot.hpp"
 
 namespace palmora {
 
@@ -45,10 +44,7 @@ std::optional<Point> roomySpot(Actor& walker, Point centre, Point start) {
 } // namespace
 
 void scrInitPathFinding() {
-    // While a checkpoint is being put back the room is not whole, so the grid waits for its first use.
-    global.grid = isRestoring() ? PathGrid() : PathGrid(roomWidth(), roomHeight());
-    if (global.grid.empty())
-        return;
+    global.grid = PathGrid(roomWidth(), roomHeight());
     global.gridBuild = roomBuild();
     for (const KindId obstacle : obstacles)
         global.grid.block(obstacle);

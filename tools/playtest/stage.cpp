@@ -7,7 +7,7 @@
 
 namespace palmora::playtest {
 
-Stage::Stage(Options options) : Driver(gameDescription(), std::move(options)) {}
+Stage::Stage(Options options, const GameDescription& game) : Driver(game, std::move(options)) {}
 
 void Stage::arena(double width, double height, Room name, std::vector<Placement> placed) {
     constexpr Colour bareFloor{82, 78, 96};
