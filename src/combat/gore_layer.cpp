@@ -40,26 +40,18 @@ Look tinted(const Instance& instance, Colour tint) {
 /// The blood of earlier visits, left in a room for as long as the room is kept. The gore layer draws it.
 struct objSurfaceReturn : Kind<objSurfaceReturn> {
     std::shared_ptr<FloorPicture> picture = std::make_shared<FloorPicture>();
-    /// The visit that the pause screen has interrupted. The layer takes it back, so that a reload still wipes it.
-    FloorPicture interrupted;
 };
 
 /// Bakes everything that comes to rest into a picture of the floor, and draws that with the blood that still moves.
 struct objGore : Kind<objGore> {
     static constexpr Traits traits{.depth = goreDepth, .persistent = true};
 
-    FloorPicture surf; ///< This visit's.
+    FloorPicture surf; ///< This visit's. No checkpoint holds it: a load starts it afresh.
     std::vector<std::weak_ptr<FloorPicture>> leftInRooms;
 
     void create() override {
         surf = {};
         global.loaded = false;
-    }
-
-    void roomStart() override {
-        surf = {};
-        if (objSurfaceReturn* earlier = first<objSurfaceReturn>())
-            surf = std::exchange(earlier->interrupted, {});
     }
 
     void step() override {
@@ -81,13 +73,8 @@ struct objGore : Kind<objGore> {
 
     void roomEnd() override {
         FloorPicture visit = std::exchange(surf, {});
-        if (global.loaded || visit.empty())
-            return;
-        objSurfaceReturn& keeper = keeperOfThisRoom();
-        if (global.paused)
-            keeper.interrupted = std::move(visit);
-        else
-            keeper.picture->absorb(std::move(visit));
+        if (!global.loaded && !visit.empty())
+            keeperOfThisRoom().picture->absorb(std::move(visit));
     }
 
 private:

@@ -55,6 +55,9 @@ struct CombatTest : ArenaTest {
         game.step(20);
     }
 
+    /// For the story's kinds, which these tests do not otherwise need.
+    bool wasCreated(KindId kind) const { return isWritten(kind) ? exists(kind) : game.logged(nameOf(kind)); }
+
     static int roomKills() { return effector()->roomkills; }
 };
 

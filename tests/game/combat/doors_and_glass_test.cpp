@@ -121,10 +121,13 @@ TEST_F(Panes, SwingBreaksAPaneWithinReachOnce) {
     objPlayer& player = place(kindOf<objCop>, sprCopAttackBat);
     player.dir = 270;
     player.aimon = false;
-    game.step(2);
+    game.step();
+    EXPECT_EQ(count<objShard>(), 64);
+    destroyAll<objShard>();
+    game.step();
     EXPECT_EQ(near.image_index, 2);
     EXPECT_EQ(behind.image_index, 0);
-    EXPECT_EQ(count<objShard>(), 64);
+    EXPECT_FALSE(exists<objShard>());
 }
 
 } // namespace

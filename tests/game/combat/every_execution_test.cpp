@@ -37,9 +37,9 @@ const Killer killers[] = {
 };
 
 constexpr Sprite bodies[] = {
-    sprEGangGetUp,     sprEGangFatGetUp,   sprEMafiaGetUp,        sprEMafiaGetUpLSD,  sprEMafiaFatGetUp,
-    sprColombianGetUp, sprSoldierGetUp,    sprPoliceGetUp,        sprGuardGetUp,      sprVictim1GetUp,
-    sprVictim2GetUp,   sprVictim4GetUp,    sprGangLeaderGetUp,    sprEGangGetUpLean,  sprEMafiaGetUpLean,
+    sprEGangGetUp,     sprEGangFatGetUp,   sprEMafiaGetUp,        sprEMafiaGetUpLSD,     sprEMafiaFatGetUp,
+    sprColombianGetUp, sprSoldierGetUp,    sprPoliceGetUp,        sprGuardGetUp,         sprVictim1GetUp,
+    sprVictim2GetUp,   sprVictim4GetUp,    sprGangLeaderGetUp,    sprEGangGetUpLean,     sprEMafiaGetUpLean,
     sprGuardGetUpLean, sprPoliceGetUpLean, sprColombianGetUpLean, sprEMafiaGetUpLeanLSD,
 };
 

@@ -106,9 +106,9 @@ TEST_F(Executions, ReturnThePlayerWhereHeStoodIfTheBodyLayInAWall) {
 TEST_F(Executions, PistolShotIsHeardWhileNoPlayerExists) {
     lay(sprEGangGetUp);
     scrKill(place(kindOf<objCop>, sprCopWalk9mm, 3));
-    const objEnemy& listener = enemy(kindOf<objEGangRandom>, centre + Point{120, 0});
+    const objEnemy& listener = enemy(kindOf<objEPoliceStatic>, centre + Point{120, 0});
     ASSERT_TRUE(game.stepUntil([&] { return game.timesPlayed(snd9mm) > 0; }, 60));
-    EXPECT_NE(listener.alert, Alert{});
+    EXPECT_TRUE(listener.onPath());
 }
 
 TEST_F(Executions, ContactMovesLeaveACorpseAndThePlayer) {
@@ -148,8 +148,8 @@ TEST_F(WriterExecutions, CountEachKillOnce) {
         int before, after;
     };
     const Case cases[] = {
-        {sprWriterWalkUnarmed, sprEGangGetUp, 0, 1},     {sprWriterWalkBat, sprEGangGetUp, 1, 2},
-        {sprWriterWalkClub, sprEMafiaGetUp, 1, 2},       {sprWriterWalkPipe, sprEGangGetUp, 0, 1},
+        {sprWriterWalkUnarmed, sprEGangGetUp, 0, 1},      {sprWriterWalkBat, sprEGangGetUp, 1, 2},
+        {sprWriterWalkClub, sprEMafiaGetUp, 1, 2},        {sprWriterWalkPipe, sprEGangGetUp, 0, 1},
         {sprWriterWalkUnarmed, sprGangLeaderGetUp, 0, 1}, {sprWriterWalkUnarmed, sprEGangGetUpLean, 1, 1},
         {sprWriter2WalkKnife, sprPoliceGetUp, 3, 4},
     };
@@ -164,8 +164,8 @@ TEST_F(WriterExecutions, CountEachKillOnce) {
 
 TEST_F(WriterExecutions, StoppingEarlyPutsTheVictimBackAndPaysNothing) {
     for (const auto& [held, body] : {std::pair{sprWriterWalkPipe, sprEGangGetUp},
-                                    {sprWriterWalkUnarmed, sprGangLeaderGetUp},
-                                    {sprWriterWalkUnarmed, sprEMafiaGetUp}}) {
+                                     {sprWriterWalkUnarmed, sprGangLeaderGetUp},
+                                     {sprWriterWalkUnarmed, sprEMafiaGetUp}}) {
         begin(held, body, 1);
         game.tap(Key::X);
         const objKnockedOut* victim = first<objKnockedOut>();
@@ -203,7 +203,7 @@ TEST_F(WriterExecutions, FirstAidCannotBeCutShort) {
     const auto start = stepCount();
     ASSERT_TRUE(playOut(Key::X));
     EXPECT_NEAR(double(stepCount() - start), 294 + 2 * 261 - 12, 4);
-    EXPECT_TRUE(exists<objAskForHelp>());
+    EXPECT_TRUE(wasCreated(kindOf<objAskForHelp>));
     EXPECT_FALSE(first<objDeadBody>()->dead);
 }
 

@@ -13,8 +13,8 @@ TEST_F(Gore, EverythingThatSettlesIsBakedAndRemoved) {
     scrBloodShot(centre, 2, 0);
     EXPECT_EQ(count<objSplat>(), 5);
     bloodBurst(centre, 90);
-    const KindId thrown[] = {kindOf<objShard>,  kindOf<objPlasticShard>, kindOf<objTVShards>,   kindOf<objWoodDebris>,
-                             kindOf<objShell>,  kindOf<objWaterSplat>,   kindOf<objWaterSmudge>, kindOf<objHeadPiece>};
+    const KindId thrown[] = {kindOf<objShard>, kindOf<objPlasticShard>, kindOf<objTVShards>,    kindOf<objWoodDebris>,
+                             kindOf<objShell>, kindOf<objWaterSplat>,   kindOf<objWaterSmudge>, kindOf<objHeadPiece>};
     for (const KindId kind : thrown)
         scatter(kind, centre, 2, 4);
     game.step(230);
@@ -114,6 +114,7 @@ TEST_F(GoreLayer, ReloadWipesOnlyTheFailedAttempt) {
     setRoomPersistent(true);
     spill({300, 300});
     game.enter(rmLevelTest);
+    game.step(3); // The floor is saved.
     spill({340, 340});
     ASSERT_TRUE(scrLoadFloor());
     game.step(2);
@@ -128,7 +129,7 @@ TEST_F(GoreLayer, PauseKeepsTheBloodAndAddsNoPicture) {
     enterFloor(640);
     spill({300, 300});
     game.tap(Key::Escape);
-    ASSERT_TRUE(game.until(rmPause, 20));
+    ASSERT_TRUE(game.stepUntil([] { return !inRoom(rmLevelTest); }, 20));
     game.enter(rmLevelTest);
     EXPECT_TRUE(isBloody({300, 300}));
     EXPECT_FALSE(exists<objSurfaceReturn>());

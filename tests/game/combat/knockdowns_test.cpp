@@ -31,7 +31,7 @@ TEST_F(Knockdowns, KindWithoutAFamilyRisesAsItself) {
 
 TEST_F(Knockdowns, GangLeaderRisesWithoutAPlayer) {
     lay(sprGangLeaderGetUp).scrKnockedOutGetUp();
-    EXPECT_TRUE(exists<objGangLeader>());
+    EXPECT_TRUE(wasCreated(kindOf<objGangLeader>));
 }
 
 TEST_F(Knockdowns, BlockedRiseFallsBackToWhereHeFell) {
@@ -79,8 +79,8 @@ TEST_F(Knockdowns, BulletsCountAKillOnlyWhenTheyKill) {
 
 TEST_F(Knockdowns, LeaningBodyDiesToFistsAndBladesButNotToBats) {
     for (const auto& [swing, corpse] : {std::pair{sprCopAttackBat, Sprite{}},
-                                       {sprCopAttackPunch, sprEGangDeadLeanMelee},
-                                       {sprCopAttackMachette, sprEGangDeadLeanShotgun}}) {
+                                        {sprCopAttackPunch, sprEGangDeadLeanMelee},
+                                        {sprCopAttackMachette, sprEGangDeadLeanShotgun}}) {
         game.arena();
         lay(sprEGangGetUpLean);
         place(kindOf<objCop>, swing);

@@ -66,9 +66,10 @@ TEST_F(Projectiles, FlamesChainStopAtWallsAndBurnOut) {
 }
 
 TEST_F(Projectiles, EveryParticleShowsAndThenGoes) {
-    for (const KindId kind : {kindOf<objElectricity>, kindOf<objElectricSpark>, kindOf<objFireBall>, kindOf<objFirePuff>,
-                              kindOf<objFireSpark>, kindOf<objFlameSmoke>, kindOf<objSmokeExhale>, kindOf<objShine>,
-                              kindOf<objSparkle>, kindOf<objSmokeHit>, kindOf<objSpark>, kindOf<objBloodSquirt>}) {
+    for (const KindId kind :
+         {kindOf<objElectricity>, kindOf<objElectricSpark>, kindOf<objFireBall>, kindOf<objFirePuff>,
+          kindOf<objFireSpark>, kindOf<objFlameSmoke>, kindOf<objSmokeExhale>, kindOf<objShine>, kindOf<objSparkle>,
+          kindOf<objSmokeHit>, kindOf<objSpark>, kindOf<objBloodSquirt>}) {
         const Sprite sprite = launch(kind, view.centre(), 0, 3).sprite_index;
         game.step();
         EXPECT_TRUE(game.drew(sprite)) << nameOf(kind);
