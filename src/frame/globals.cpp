@@ -14,6 +14,7 @@ void Globals::visitFields(FieldVisitor& visitor) {
           year2, location, location1, location2);
     VISIT(myscore, drawscore, combo, combotime, ammo, maxammo, ammotype, magammo, magammotype, hud, tutorialtime);
     VISIT(song, currentsong, mvol, sfx_vol, current_lang, languages, showmessageinstart);
+    VISIT(talkmask);
     VISIT(xbox, mousex, mousey, enemy, checkautoagain, device_used_figers, mobile_touch_shot, mobile_touch_throw,
           mobile_touch_grab, mobile_touch_pause, mobile_touch_autoaim, mobile_touch_aimfar, mobile_touch_left,
           mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x, mobile_touch_leftthumb_y,

@@ -66,6 +66,10 @@ struct Globals {
     TouchLayout mobile_config;
     bool showmessageinstart = false; ///< The game has been started before in this process.
 
+    // ---- Dialogue ----
+    Sprite talkmask{"sprFaceQuillon"}; ///< The portrait of the mascot who last spoke to the sister.
+    bool cyrillicDialogue = false;     ///< Set for the rest of the run by the first page with Russian capitals.
+
     // ---- Aim and touch ----
     bool xbox = false;             ///< Aiming with the touch stick rather than the mouse.
     double mousex = 0, mousey = 0; ///< The aim point, in the room.

@@ -22,6 +22,9 @@ struct Conversation : Extends<Conversation> {
     bool hasPage(int page) const { return page >= 0 && page < std::ssize(line1) && page < std::ssize(line2); }
 };
 
+/// The frame at which the portrait of the trip's gate stands wide open.
+inline constexpr double gateOpenFrame = 7;
+
 /// One speaker's turn in a story scene, paged through with Z. While one exists the player stands still and scenes wait.
 struct objConversation : Kind<objConversation, Conversation> {
     Ref<> creator;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "presentation/conversation.hpp"
+
+namespace palmora {
+
+/// The caption and the two lines of the page shown, moved down by `yoffset`.
+void scrDrawDialogueText(const Conversation& conversation, double yoffset = 0);
+
+} // namespace palmora
