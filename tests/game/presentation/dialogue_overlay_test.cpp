@@ -30,8 +30,8 @@ TEST_F(DialogueOverlay, OpensChangesSpeakerAndCloses) {
     EXPECT_TRUE(game.drew(sprFaceWaitress));
     expectAfter(18, 45, 0, false);
     expectAfter(1, 45, 10, true);
-    EXPECT_TRUE(game.drew(sprFaceCop));
     game.step(17);
+    EXPECT_TRUE(game.drew(sprFaceCop));
 
     destroyAll<objConversation>();
     ask(3);
@@ -64,7 +64,11 @@ TEST_F(DialogueOverlay, TheGateIsCoveredOnceItStandsOpen) {
     game.step(30);
     turnPage();
     for (const bool open : {false, true}) {
-        scrDrawConversationLSD(*effector());
+        afterSteps(1, [] {
+            const ViewCoordinates screen;
+            scrDrawConversationLSD(*effector());
+        });
+        game.step();
         EXPECT_EQ(game.drew(sprFaceSonGateCover), open);
         EXPECT_EQ(effector()->phonex, 180);
         game.step(50);
