@@ -6,6 +6,8 @@
 #include "presentation/conversation.hpp"
 #include "presentation/dialogue_text.hpp"
 
+#include <cmath>
+
 namespace palmora {
 namespace {
 
@@ -72,7 +74,8 @@ void drawBars(double extent, const Style& style) {
     drawRectangle({0, 0, view.width, style.topBar * extent}, colours::black);
     drawEdgeLine({0, style.topBar * extent}, 90);
     drawRectangle({0, view.height - style.bottomBar * extent, view.width, view.height}, colours::black);
-    drawEdgeLine({0, view.height - style.bottomLine * extent}, 90);
+    // On a whole pixel: half way between two, the long line would show a step.
+    drawEdgeLine({0, std::floor(view.height - style.bottomLine * extent)}, 90);
 }
 
 Point portraitPosition(const objEffector& overlay) {
