@@ -106,6 +106,7 @@ void Placer::scatter(const Line& line, const Words& words) {
             litter.x = area.x + dice.below(area.width);
             litter.y = area.y + dice.below(area.height);
             if (!cluttered.hit(footprint(litter))) {
+                addShadow(litter);
                 add(litter);
                 break;
             }
@@ -167,8 +168,10 @@ void Placer::place(const Line& line, Words words, Point shift) {
     }
     for (const char side : pushes)
         slide(placed, side);
-    if (!onLast)
+    if (!onLast) {
         support = placed;
+        addShadow(placed);
+    }
     add(placed);
 }
 
@@ -208,8 +211,6 @@ void Placer::add(Placed placed) {
         if (const auto other = taken.hit(footprint(placed)); other && room.instances[*other].role != Role::obstacle)
             placed.line.fail("it stands in the {} at {}, {}", room.instances[*other].kind, room.instances[*other].x,
                              room.instances[*other].y);
-    if (isFurnishing(placed) && placed.checked)
-        addShadow(placed, classOf(*placed.sprite, placed.line).shadow);
     const int index = static_cast<int>(room.instances.size());
     if (takesRoom(placed.role))
         taken.add(placed, index);
@@ -219,7 +220,8 @@ void Placer::add(Placed placed) {
 }
 
 /// A shadow is an instance of its own, so that it falls the same way however the furnishing is turned.
-void Placer::addShadow(const Placed& caster, int reach) {
+void Placer::addShadow(const Placed& caster) {
+    const int reach = isFurnishing(caster) ? classOf(*caster.sprite, caster.line).shadow : 0;
     if (reach == 0 || !caster.computed.empty())
         return;
     Placed shadow = begin(caster.line, "objDecoration");

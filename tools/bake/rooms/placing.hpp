@@ -27,7 +27,7 @@ private:
     void standOnLast(Placed& placed) const;
     void slide(Placed& placed, char side) const;
     void add(Placed placed);
-    void addShadow(const Placed& caster, int reach);
+    void addShadow(const Placed& caster);
 
     Occupancy taken;               ///< Walls and whatever else stops a figure.
     Occupancy cluttered;           ///< Those and the small things, on which litter should not land.
