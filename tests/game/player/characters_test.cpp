@@ -93,13 +93,14 @@ TEST_F(Characters, TheSoldierReloadsAClipAtATimeWithoutAHud) {
     global.magammo = 25;
     for (const auto& [loaded, spare] : {std::pair{20, 5}, {5, 0}}) {
         soldier.ammo = 0;
-        game.step();
-        EXPECT_EQ(soldier.sprite_index, sprZazedReloadMachinegun);
-        global.maxammo = 0;
-        framesUntil(soldier, sprZazedWalkMachinegun);
+        for (int i = 0; i < 100; ++i) { // Steps alone, so that no HUD is drawn.
+            global.maxammo = 0;
+            soldier.step();
+        }
         EXPECT_EQ(soldier.ammo, loaded);
         EXPECT_EQ(global.magammo, spare);
     }
+    game.step();
     EXPECT_EQ(game.timesPlayed(sndReloadClip), 2);
 }
 

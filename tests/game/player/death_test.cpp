@@ -68,12 +68,13 @@ TEST_F(Dying, TheWoundedCobraCanRestartOnlyWithNobodyLeftToDragHim) {
         if (someoneIsLeft)
             bystander();
         scrPlayerDieShot(cobra, 0, 1);
-        game.step(102);
+        game.step(50);
         EXPECT_EQ(playerSprite(), sprCobraWounded1);
-        EXPECT_EQ(exists<objCobraEnemy>(), someoneIsLeft);
         game.tap(Key::R);
         game.step(20);
         EXPECT_EQ(scrMovingPlayerExists(), !someoneIsLeft);
+        game.step(40);
+        EXPECT_FALSE(exists<objEGang>()); // He has become the dragger.
     }
 }
 

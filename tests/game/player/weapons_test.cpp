@@ -80,21 +80,23 @@ TEST_F(Weapons, AnItemThatHeCannotHoldIsPassedOverEvenInMidSwing) {
     EXPECT_TRUE(exists<objHammer>());
 }
 
-TEST_F(Weapons, SwingsAlternateExceptTheCobrasAndPunchesNeedSomeoneToPunch) {
-    objPlayer& cobra = play(kindOf<objPlayerCobra>, sprCobraWalkBat);
-    game.tap(Key::Z);
-    framesUntil(cobra, sprCobraWalkBat);
-    EXPECT_EQ(cobra.left, 1);
+TEST_F(Weapons, SwingsAlternateExceptTheCobras) {
+    for (const auto& [character, bat, side] :
+         {std::tuple{kindOf<objRat>, sprRatWalkBat, -1}, {kindOf<objPlayerCobra>, sprCobraWalkBat, 1}}) {
+        objPlayer& player = play(character, bat);
+        game.tap(Key::Z);
+        EXPECT_GT(framesUntil(player, bat), 0);
+        EXPECT_EQ(player.left, side);
+    }
+}
 
+TEST_F(Weapons, APunchNeedsSomeoneToPunch) {
     objPlayer& son = play(kindOf<objSon>);
-    Instance& bag = spawn(kindOf<objBoxingBag>, centre + Point{56, 0});
     game.tap(Key::Z);
     EXPECT_EQ(son.sprite_index, sprSonWalkUnarmed);
-    bag.x -= 1;
+    bystander();
     game.tap(Key::Z);
     EXPECT_EQ(son.sprite_index, sprSonAttackPunch);
-    framesUntil(son, sprSonWalkUnarmed);
-    EXPECT_EQ(son.left, -1);
 }
 
 TEST_F(Weapons, OnlyFiveCharactersAttackDuringDialogue) {
