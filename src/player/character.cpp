@@ -21,8 +21,6 @@ namespace palmora {
 
 namespace {
 
-constexpr double swingReach = 12;
-
 bool isDog(const objEnemy& enemy) {
     return enemy.hasParent<objDog>();
 }
@@ -139,14 +137,13 @@ void Character::walkOut() {
 void Character::countDownCarry() {
     if (wait > 0)
         --wait;
-    else if (!isLeavingRoom()) // A lift carries him without setting `wait`.
+    else if (!isLeavingRoom() && !requestedRoom()) // Lifts and open edges carry him without setting `wait`.
         persistent = false;
 }
 
 void Character::landSwing() {
-    const Point lunge = position() + polar(swingReach, dir);
     for (objEnemy& enemy : all<objEnemy>()) {
-        if (overlaps(enemy) || overlaps(enemy, lunge))
+        if (overlaps(enemy) || swingReaches(enemy))
             strike(enemy);
         if (!alive()) // A finishing move has taken his place.
             return;

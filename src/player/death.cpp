@@ -104,7 +104,7 @@ objPlayerDead& fall(objPlayer& player, Sprite corpse, double direction) {
     return body;
 }
 
-/// The fans and the butcher lose their heads, so to speak.
+/// The fans and the butcher are unmasked as they fall.
 void dropMask(const objPlayer& player, double direction, bool strays) {
     const FanMask* fanMask = findRow(fanMasks, &FanMask::fan, player.kind());
     if (!fanMask && !player.is<objPigButcher>())

@@ -24,7 +24,7 @@ constexpr Firearm butcherDoubleBarrel{.sound = sndDoubleBarrel,
 
 } // namespace
 
-/// The film's killer in the pig mask. His punch floors anyone, and his weapons kill anyone.
+/// The film's killer in the boar mask. His punch floors anyone, and his weapons kill anyone.
 struct objPigButcher : Kind<objPigButcher, Character> {
     static constexpr Traits traits = showing(sprPigWalkUnarmed);
 

@@ -3,7 +3,7 @@
 
 namespace palmora {
 
-/// The fan who dodges: she takes any weapon, and rolls under bullets and blows.
+/// The fan who dodges: a roll passes under bullets and blows.
 struct objPlayerZebra : Kind<objPlayerZebra, Character> {
     static constexpr Traits traits = showing(sprZebraWalkUnarmed);
 

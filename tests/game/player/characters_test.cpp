@@ -170,6 +170,13 @@ TEST_F(Characters, SpreadAndTurnedOneArmCoversHisBack) {
     EXPECT_EQ(count<objMP5>(), 2);
 }
 
+TEST_F(Characters, OnATouchScreenTheThrowButtonSpreadsTheBearsArms) {
+    auto& bear = dynamic_cast<TwoGunCharacter&>(play(kindOf<objPlayerBear>, sprBearWalkSpecial, 64));
+    global.xbox = global.mobile_touch_throw = true;
+    bear.draw();
+    EXPECT_EQ(bear.armangle, 5);
+}
+
 TEST_F(Characters, TheSonsStyleDecidesWhatHeMayDo) {
     const struct {
         int style;

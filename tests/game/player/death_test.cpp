@@ -1,6 +1,7 @@
 #include "player_test.hpp"
 
 #include "frame/checkpoint.hpp"
+#include "player/characters/trip_son.hpp"
 
 namespace palmora {
 
@@ -76,6 +77,15 @@ TEST_F(Dying, TheWoundedCobraCanRestartOnlyWithNobodyLeftToDragHim) {
         game.step(40);
         EXPECT_FALSE(exists<objEGang>()); // He has become the dragger.
     }
+}
+
+TEST_F(Dying, TheTripSonFallsToBulletsAndBurstsInTheSwansFire) {
+    scrPlayerDieShot(play(kindOf<objSonLSD>), 0, 1);
+    EXPECT_FALSE(scrMovingPlayerExists());
+
+    dynamic_cast<objSonLSD&>(play(kindOf<objSonLSD>)).burst(incomingBullet());
+    EXPECT_EQ(playerSprite(), sprSonDeadExplode);
+    EXPECT_EQ(count<objBrains>(), 24);
 }
 
 TEST_F(Dying, HisLastPlaceAndSpriteOutliveHim) {

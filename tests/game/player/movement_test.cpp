@@ -48,6 +48,15 @@ TEST_F(Walking, StopsAtAWallButSlipsRoundItsCorner) {
     EXPECT_GT(rat.x, 360);
 }
 
+TEST_F(Walking, NeverSideStepsIntoAWall) {
+    objPlayer& rat = play(kindOf<objRat>);
+    spawn(kindOf<objEditorWallV>, centre + Point{7, 0});
+    spawn(kindOf<objEditorWallV>, centre + Point{-14.75, -39}); // It ends just above his left shoulder.
+    game.hold(Key::D);
+    game.step();
+    EXPECT_FALSE(rat.meets<objWall>(rat.position()));
+}
+
 using Rolling = PlayerTest;
 
 TEST_F(Rolling, LastsAsLongAsSpaceIsHeldAndDodgesEverything) {
@@ -104,6 +113,13 @@ TEST_F(Carrying, ALiftTakesEveryoneAlongAndTheFloorIsSavedOnArrival) {
         EXPECT_FALSE(player.persistent);
         EXPECT_TRUE(saveFileExists(floorSlot));
     }
+}
+
+TEST_F(Carrying, SoDoesAChangeOfRoomWithoutAFade) {
+    objPlayer& zebra = play(kindOf<objPlayerZebra>);
+    zebra.persistent = true;
+    game.enter(rmLevelTest);
+    EXPECT_EQ(livingPlayer(), &zebra);
 }
 
 using Aiming = PlayerTest;
