@@ -58,8 +58,8 @@ struct objRingmaster : Kind<objRingmaster> {
     FIELDS(troupe, particles, lap)
 
     void step() override {
-        // This circle leads through the four doorways round the middle of the district, at a running pace.
-        lap += 1.8;
+        // This circle leads through the four doorways round the middle of the district, at a pixel a step.
+        lap += 0.6;
         objPlayer& player = *livingPlayer();
         player.moveTo(position() + polar(roomSide / 2, lap));
         player.energie = enemiesPerDistrict;
