@@ -76,21 +76,15 @@ private:
 };
 
 /// A wet lump that trails specks as it slides. It is not baked while a pool could spread over it.
-struct GoreChunk : Extends<GoreChunk, Lingering> {
-    int diradd = 1;
-    FIELDS(diradd)
-
+struct GoreChunk : Extends<GoreChunk, Fragment> {
     void create() override {
-        image_angle = random(360);
-        image_speed = 0;
-        image_index = randomIndex(frameCount(sprite_index));
-        friction = random(0.15, 0.25);
-        diradd = randomSign();
+        Base::create();
+        spin = 2;
         wait = is<objBrains>() && inRoom(rmTigersDen) ? 0 : 180;
     }
 
     void step() override {
-        image_angle += speed * diradd * 2;
+        Base::step();
         if (wait < 3 && exists<objBloodPool>())
             ++wait;
         if (speed == 0)
@@ -102,12 +96,15 @@ struct GoreChunk : Extends<GoreChunk, Lingering> {
     }
 };
 
+/// Spilled by a shot to the head.
 struct objBrains : Kind<objBrains, GoreChunk> {
     static constexpr Traits traits{.sprite = sprBrains, .depth = remainsDepth};
 };
+/// Spilled by a shotgun or a saw.
 struct objIntestine : Kind<objIntestine, GoreChunk> {
     static constexpr Traits traits{.sprite = sprIntestine, .depth = remainsDepth};
 };
+/// A third of a skull.
 struct objHeadPiece : Kind<objHeadPiece, GoreChunk> {
     static constexpr Traits traits{.sprite = sprHeadPiece, .depth = remainsDepth};
 };

@@ -14,23 +14,16 @@ constexpr double droppedDepth = 3.5;
 
 } // namespace
 
-/// A splinter that spins as it flies.
-struct Splinter : Extends<Splinter, Lingering> {
-    int diradd = 1;
-    FIELDS(diradd)
-
-    void create() override {
-        image_angle = random(360);
-        image_speed = 0;
-        image_index = randomIndex(frameCount(sprite_index));
-        friction = random(0.15, 0.25);
-        diradd = randomSign();
-    }
-    void step() override { image_angle += speed * diradd * 6; }
-};
+void Fragment::create() {
+    image_angle = random(360);
+    image_speed = 0;
+    image_index = randomIndex(frameCount(sprite_index));
+    friction = random(0.15, 0.25);
+    diradd = randomSign();
+}
 
 /// A splinter that flashes white in flight and dims as it slows.
-struct Shard : Extends<Shard, Splinter> {
+struct Shard : Extends<Shard, Fragment> {
     double maxspeed = 1;
     FIELDS(maxspeed)
 
@@ -73,7 +66,7 @@ struct objPlasticShard : Kind<objPlasticShard, Shard> {
 };
 
 /// A splinter of a door or a partition.
-struct objWoodDebris : Kind<objWoodDebris, Splinter> {
+struct objWoodDebris : Kind<objWoodDebris, Fragment> {
     static constexpr Traits traits{.sprite = sprWoodDebris, .depth = debrisDepth};
 };
 

@@ -127,8 +127,8 @@ private:
         for (Instance& piece : all(kind)) {
             if (piece.speed != 0)
                 continue;
-            if (auto* lingering = dynamic_cast<Lingering*>(&piece); lingering && lingering->wait > 0) {
-                --lingering->wait;
+            if (auto* fragment = dynamic_cast<Fragment*>(&piece); fragment && fragment->wait > 0) {
+                --fragment->wait;
                 continue;
             }
             surf.stamp(piece.sprite_index, piece.image_index, piece.position(), piece.look());

@@ -25,10 +25,15 @@ struct Decal : Extends<Decal> {
 struct objBlood : Kind<objBlood, Decal> {};
 struct objWater : Kind<objWater, Decal> {};
 
-/// Debris that lies still for `wait` steps before it is baked.
-struct Lingering : Extends<Lingering> {
-    int wait = 0;
-    FIELDS(wait)
+/// A piece of something, showing any frame of its sprite, that spins until it comes to rest and is then baked.
+struct Fragment : Extends<Fragment> {
+    int wait = 0;    ///< Steps that it lies still first.
+    double spin = 6; ///< Degrees for each pixel that it slides.
+    int diradd = 1;  ///< The sense of that spin.
+    FIELDS(wait, spin, diradd)
+
+    void create() override;
+    void step() override { image_angle += speed * diradd * spin; }
 };
 
 /// The bright variant of a blood decal's sprite.

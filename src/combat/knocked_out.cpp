@@ -185,8 +185,10 @@ void objKnockedOut::scrKnockedOutGetUp() {
     }
 
     risen.direction = image_angle;
-    if (objEnemy* enemy = risen.as<objEnemy>())
+    if (objEnemy* enemy = risen.as<objEnemy>()) {
         enemy->risen = true;
+        enemy->angle = risen.direction;
+    }
     scrMoveSolidOn();
     if (!risen.placeFree(risen.position()))
         risen.moveTo(fallenAt());

@@ -1,7 +1,7 @@
 #include "assets/combat.hpp"
 #include "combat/launch.hpp"
 
-// Fire, smoke, sparks and glints. They hurt nothing, and their art is white so that the drawing can colour it.
+// Fire, smoke, sparks and glints. They hurt nothing, and their art is pale so that the drawing can colour it.
 
 namespace palmora {
 

@@ -4,6 +4,7 @@
 #include "combat/weapon.hpp"
 #include "frame/sound.hpp"
 #include "player/hands.hpp"
+#include "runtime/snapshot.hpp"
 
 // Things that hand out weapons without being weapon items.
 
@@ -41,7 +42,10 @@ struct objWeaponBag : Kind<objWeaponBag> {
     bool drop = false; ///< It has spilled.
     FIELDS(height, drop)
 
-    void create() override { sound_play(sndThrow); }
+    void create() override {
+        if (!isRestoring())
+            sound_play(sndThrow);
+    }
 
     void step() override {
         if (height > 0)

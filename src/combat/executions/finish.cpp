@@ -82,11 +82,11 @@ Sprite walkAfter(const objKill& move) {
     return move.oldsprite == sprBearTurnSpecial ? sprBearWalkSpecial : move.oldsprite;
 }
 
-void bringBackPlayer(const objKill& move) {
+void bringBackPlayer(const objKill& move, Sprite walk) {
     const StepAside* aside = findRow(stepsAside, &StepAside::killer, move.sprite_index);
     const Point place = move.position() + rotated(aside ? aside->offset : Point{}, move.image_angle);
     objPlayer& player = dynamic_cast<objPlayer&>(spawn(move.character, place));
-    if (const Sprite walk = walkAfter(move))
+    if (walk)
         player.sprite_index = walk;
     player.ammo = move.ammo;
     player.kills = move.kills;
@@ -117,7 +117,7 @@ void objKill::scrPlayerExecuteFinish(Fate fate) {
     if (fate == Fate::Killed)
         weighOnWriter(*this);
     if (character)
-        bringBackPlayer(*this);
+        bringBackPlayer(*this, fate == Fate::Released ? oldsprite : walkAfter(*this));
     if (fate == Fate::Released)
         return;
 

@@ -164,7 +164,7 @@ TEST_F(WriterExecutions, CountEachKillOnce) {
 
 TEST_F(WriterExecutions, StoppingEarlyPutsTheVictimBackAndPaysNothing) {
     for (const auto& [held, body] : {std::pair{sprWriterWalkPipe, sprEGangGetUp},
-                                     {sprWriterWalkUnarmed, sprGangLeaderGetUp},
+                                     {sprWriterWalkBat, sprGangLeaderGetUp},
                                      {sprWriterWalkUnarmed, sprEMafiaGetUp}}) {
         begin(held, body, 1);
         game.tap(Key::X);
@@ -172,6 +172,7 @@ TEST_F(WriterExecutions, StoppingEarlyPutsTheVictimBackAndPaysNothing) {
         ASSERT_TRUE(victim);
         EXPECT_EQ(victim->sprite_index.get(), body);
         EXPECT_EQ(victim->fallenAt(), fellAt);
+        EXPECT_EQ(livingPlayer()->sprite_index.get(), held);
         EXPECT_EQ(livingPlayer()->kills, 1);
         EXPECT_EQ(global.myscore + roomKills(), 0);
         EXPECT_FALSE((exists<objWeapon, objGangLeaderPipe>()));
