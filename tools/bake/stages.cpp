@@ -1,5 +1,6 @@
 #include "bake/stages.hpp"
 
+#include "bake/audio/audio.hpp"
 #include "bake/figures/figures.hpp"
 
 #include "bake/order.hpp"
@@ -52,6 +53,7 @@ void bakeEverything(Context& context) {
     addPendingSprites(context, sprites);
     bakeRooms(context, sprites);
     writePictures(context, sprites);
+    bakeAudio(context);
     declarePending(context);
 }
 
