@@ -12,9 +12,11 @@
 namespace palmora {
 namespace {
 
-/// A global whose name contains one of these keeps its live value through every load.
+/// A global whose name contains one of these keeps its live value through every load: the level's progress, the
+/// load's own flags, and whatever the player has set or is holding now.
 constexpr std::string_view liveGlobals[] = {
-    "room", "lastsavefile", "editor", "after_game_load", "loaded", "mvol", "sfx_vol", "xbox",
+    "room",    "lastsavefile", "editor", "after_game_load", "loaded",      "mvol",
+    "sfx_vol", "xbox",         "paused", "mobile_touch",    "device_used",
 };
 
 bool staysLive(std::string_view name) {

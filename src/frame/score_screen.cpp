@@ -158,7 +158,7 @@ struct objScoreScreen : Kind<objScoreScreen> {
         const double edge = side == HAlign::Left ? margin : surf.width() - margin;
         const Point at{edge + roundToInt(4 * dcos(2 * dir + top)), top};
         drawText(text, at + Point{2, 0}, {font, side}, {.colour = mix(red, pink, pulse(3 * dir + top))});
-        drawText(text, at, {font, side}, {.colour = Tint::vertical(white, mint)});
+        drawText(text, at, {font, side}, {.colour = Tint::vertical(white, mix(white, mint, 0.5))});
     }
 
     void paintGrade() const {

@@ -111,6 +111,7 @@ void obj_mobilecontroller::create() {
 
 void obj_mobilecontroller::gameStart() {
     destroyAll<obj_mobile_stick, obj_mobile_buttons>();
+    deleteSaveFile(floorSlot);
     showFrameSurface(true);
     reset_buttons();
 }
