@@ -50,6 +50,7 @@ TEST_F(Aim, TheBodyFacesThePointerInTheSameFrameWhileTheViewMoves) {
 }
 
 TEST_F(Aim, ShiftLeadsTheViewTowardThePointerAndSettlesWithThePlayerInSight) {
+    destroyAll<objEnemy>();
     moveMouse(0.01, 0.5);
     game.hold(Key::Shift);
     game.step(120);

@@ -13,12 +13,15 @@ struct FrameTest : GameTest {
     static void defineFloor(Room room, std::vector<Placement> placed = {}) {
         placed.push_back({kindOf<objEffector>, {}});
         defineRoom(room, {.width = 640, .height = 480, .persistent = true, .instances = std::move(placed)});
+        if (inRoom(room))
+            setRoomPersistent(false);
     }
 
     /// Enters such a floor and waits for the fade-in.
     void enterFloor(Room room = rmLevelTest, std::vector<Placement> placed = {}) {
         defineFloor(room, std::move(placed));
         game.enter(room);
+        resetRoom(room);
         game.step(fadeInFrames);
     }
 
