@@ -1,0 +1,84 @@
+#include "story/figures.hpp"
+
+#include "assets/frame.hpp"
+#include "enemies/sight.hpp"
+#include "enemies/walking.hpp"
+#include "frame/geometry.hpp"
+#include "story/scene.hpp"
+
+namespace palmora {
+
+/// An unseen point of a route. A scene walks them in the order in which they were placed.
+struct objWayPoint : Kind<objWayPoint> {
+    static constexpr Traits traits{.visible = false};
+};
+
+REGISTER_KINDS(objNPC, objWayPoint);
+
+void Follower::followPlayer(bool showsWalk) {
+    constexpr double closeEnough = 40;
+    constexpr double topSpeed = 3;
+
+    if (showsWalk)
+        image_index += speed * 0.05;
+    legindex = speed == 0 ? 0 : legindex + speed * 0.1;
+
+    const Point leader = playerPosition();
+    if (!exists<objPlayer>() || distance(position(), leader) <= closeEnough) {
+        friction = 0.5;
+    } else if (scrLook(*this, leader, stareStep) == Sight::Clear) {
+        endPath();
+        const Point pulled = velocity() + polar(0.5, directionTo(position(), leader));
+        setMotion(directionTo({}, pulled), min(distance({}, pulled), topSpeed));
+        friction = 0;
+    } else if (countDown(lookreload)) {
+        scrSwanChase(*this, leader);
+    }
+}
+
+bool turnTo(Instance& figure, double angle, double rate) {
+    figure.image_angle = scrRotate(figure.image_angle, angle, rate);
+    return nearly(wrap(figure.image_angle, 360), wrap(angle, 360));
+}
+
+bool turnToPlayer(Instance& figure, double rate) {
+    return exists<objPlayer>() && turnTo(figure, directionTo(figure.position(), playerPosition()), rate);
+}
+
+bool walkTo(Instance& figure, Point goal, double pace, double stride) {
+    const Point from = figure.position();
+    if (from == goal)
+        return true;
+    const bool arrives = distance(from, goal) <= pace;
+    figure.moveTo(arrives ? goal : from + polar(pace, directionTo(from, goal)));
+    figure.image_index += stride;
+    return arrives;
+}
+
+bool playTo(Instance& figure, double frame, double rate) {
+    figure.image_index = approach(figure.image_index, frame, rate);
+    if (nearly(figure.image_index, frame))
+        figure.image_index = frame;
+    return figure.image_index == frame;
+}
+
+void drawFigure(const Instance& figure) {
+    figure.drawShadow();
+    figure.drawSelf();
+}
+
+void drawFigureOnLegs(const Instance& figure, Sprite legs, double legFrame, double legAngle) {
+    Look look = figure.look();
+    look.angle = legAngle;
+    drawSprite(legs, legFrame, figure.position() + Point{1, 1}, look.shadow());
+    figure.drawShadow();
+    drawSprite(legs, legFrame, figure.position(), look);
+    figure.drawSelf();
+}
+
+void drawMarker(Way way, Point at, double& phase, double rate) {
+    drawArrow(sprArrow, way, at, 2 * dcos(phase));
+    phase += rate;
+}
+
+} // namespace palmora
