@@ -115,6 +115,10 @@ bool custom_game_load(std::string_view slot) {
     return checkpoint.has_value();
 }
 
+bool canRewind() {
+    return usableCheckpoint(levelSlot).has_value();
+}
+
 void scrSaveFloor() {
     custom_game_save(floorSlot);
 }

@@ -14,6 +14,9 @@ void custom_game_save(std::string_view slot);
 /// false.
 bool custom_game_load(std::string_view slot);
 
+/// Whether the level slot holds a usable checkpoint of the level being played.
+bool canRewind();
+
 void scrSaveFloor();
 /// Wipes the floor's gore and loads the floor checkpoint, if there is a usable one.
 bool scrLoadFloor();

@@ -75,6 +75,7 @@ struct Globals {
     double mousex = 0, mousey = 0; ///< The aim point, in the room.
     Ref<> enemy;                   ///< The lock-on target.
     bool checkautoagain = false;
+    bool stickpresssent = false; ///< This push of the left stick has moved a menu already.
     std::array<bool, touchPoints> device_used_figers{};
     bool mobile_touch_shot = false, mobile_touch_throw = false, mobile_touch_grab = false, mobile_touch_pause = false;
     bool mobile_touch_autoaim = false, mobile_touch_aimfar = false;

@@ -72,9 +72,7 @@ void layerProps() {
 }
 
 void createTouchControl(const TouchLayout::Control& entry) {
-    const KindId kind = entry.key.starts_with("stick") ? kindOf<obj_mobile_stick> : kindOf<obj_mobile_buttons>;
-    if (!isWritten(kind))
-        return;
+    const KindId kind = entry.isStick() ? kindOf<obj_mobile_stick> : kindOf<obj_mobile_buttons>;
     auto& control = dynamic_cast<TouchControl&>(spawn(kind, {entry.xx, entry.yy}));
     control.right = entry.key == "stickr";
     control.image_xscale = control.first_xscale = entry.xscale;

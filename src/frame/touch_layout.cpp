@@ -3,6 +3,7 @@
 #include "runtime/files.hpp"
 #include "runtime/json.hpp"
 #include "runtime/system.hpp"
+#include "runtime/table.hpp"
 
 namespace palmora {
 namespace {
@@ -15,9 +16,17 @@ bool readNumber(const Json& json, double low, double high, double& number) {
     return json.isNumber() && number >= low && number <= high;
 }
 
+/// A button's sprite says what it does, so only those that do something are let in.
+bool hasFittingSprite(const TouchLayout::Control& control) {
+    if (control.isStick())
+        return control.sprite == "spr_stick";
+    return isOneOf(control.sprite, "mobile_shot", "mobile_grab", "mobile_throw", "mobile_pause", "mobile_autoaim",
+                   "mobile_aimfar");
+}
+
 bool readControl(const Json& json, TouchLayout::Control& control) {
     control.sprite = json["sprite"].text();
-    return json["sprite"].isText() && readNumber(json["xx"], -furthestPlace, furthestPlace, control.xx) &&
+    return hasFittingSprite(control) && readNumber(json["xx"], -furthestPlace, furthestPlace, control.xx) &&
            readNumber(json["yy"], -furthestPlace, furthestPlace, control.yy) &&
            readNumber(json["xscale"], tolerance, largestScale, control.xscale) &&
            readNumber(json["yscale"], tolerance, largestScale, control.yscale);
@@ -46,7 +55,7 @@ TouchLayout TouchLayout::default_config() {
 }
 
 std::optional<TouchLayout> TouchLayout::parse(std::string_view json) {
-    const std::optional<Json> file = Json::parse(json);
+    const std::optional<Json> file = Json::parse(json.substr(0, json.find('\0')));
     if (!file)
         return std::nullopt;
     TouchLayout layout = default_config();
@@ -73,6 +82,20 @@ TouchLayout TouchLayout::load() {
         return *layout;
     debugLog("The touch layout is damaged; the built-in one is used.");
     return default_config();
+}
+
+void TouchLayout::save() const {
+    Json file = Json::object();
+    for (const Control& control : controls) {
+        Json& entry = file.add(control.key, Json::object());
+        entry.add("xx", control.xx);
+        entry.add("yy", control.yy);
+        entry.add("xscale", control.xscale);
+        entry.add("yscale", control.yscale);
+        entry.add("sprite", control.sprite);
+    }
+    file.add("brightness", brightness);
+    writeSaveFile(fileName, file.dump() + '\0', Durability::Synced);
 }
 
 } // namespace palmora

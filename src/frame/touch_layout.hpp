@@ -18,6 +18,8 @@ struct TouchLayout {
         double xx = 0, yy = 0;
         double xscale = 1, yscale = 1;
         std::string sprite;
+
+        bool isStick() const { return key.starts_with("stick"); }
     };
 
     std::vector<Control> controls;
@@ -29,6 +31,7 @@ struct TouchLayout {
     static std::optional<TouchLayout> parse(std::string_view json);
     /// The layout in the save area, or the built-in one if that is missing or damaged.
     static TouchLayout load();
+    void save() const;
 };
 
 } // namespace palmora

@@ -155,7 +155,8 @@ private:
     void drawHints() {
         drawCaption("SINGLE TAP FOR RESIZE", 122, anim_alpha);
         drawCaption("DOUBLE TAP FOR RESET CONFIG", 152, anim_alpha);
-        drawCaption(isCountingDown() ? fmt::format("BACK IN {}..", floorToInt(max(timer_reset, 0))) : "LONG TAP FOR BACK",
+        drawCaption(isCountingDown() ? fmt::format("BACK IN {}..", floorToInt(max(timer_reset, 0)))
+                                     : "LONG TAP FOR BACK",
                     162, anim_alpha);
         if (isPanelOpen())
             return;
@@ -172,8 +173,8 @@ private:
         if (!finger.pressed)
             return;
 
-        const int change = (distance(finger.position, plusSign) <= signReach) -
-                           (distance(finger.position, minusSign) <= signReach);
+        const int change =
+            (distance(finger.position, plusSign) <= signReach) - (distance(finger.position, minusSign) <= signReach);
         if (change != 0)
             control.xscale = control.yscale = clamp(control.xscale + 0.1 * change, 0.1, largestScaleOf(control));
         if (backButton.contains(finger.position)) {

@@ -12,15 +12,11 @@
 namespace palmora {
 namespace {
 
-void playCurrentSongAgain() {
-    scrPlaySong(global.currentsong);
-}
-
 void rewindLevel() {
     custom_game_load(levelSlot);
     scrRestartMusic();
     if (!isPlaying(global.currentsong))
-        playCurrentSongAgain();
+        scrPlaySong(global.currentsong);
 }
 
 } // namespace
@@ -181,7 +177,7 @@ private:
             scrClearBlood();
             restartGame();
         } else if (select == Rewind && canRewind()) {
-            playCurrentSongAgain();
+            scrPlaySong(global.currentsong);
             global.done_rooms = 0;
             resumeTape(DeckSymbol::Rewind);
         } else if (isOneOf(select, Play, Rewind)) {

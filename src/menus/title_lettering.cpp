@@ -58,7 +58,8 @@ void drawTitleItem(std::string_view text, Point at, double extrusion, bool highl
     const int copies = roundToInt(extrusion);
     for (int copy = 0; copy < copies; ++copy) {
         const Colour lit = mix(pink, purple, pulse(2 * phase + 25 * copy));
-        write(text, fntMenu, at + slide * copy, highlighted ? lit : mix(darkGrey, silver, copy == copies - 1 ? 0.75 : 0));
+        write(text, fntMenu, at + slide * copy,
+              highlighted ? lit : mix(darkGrey, silver, copy == copies - 1 ? 0.75 : 0));
     }
     if (!highlighted)
         return;

@@ -58,8 +58,9 @@ struct Item {
 };
 
 constexpr Item items[] = {
-    {"NEW GAME", rmIntro, true},   {"CONTINUE", rmLevelSelect, false}, {"EDITOR", Room1, false},
-    {"OPTIONS", rmOptions, false}, {"QUIT GAME", {}, true},
+    {"NEW GAME", rmIntro, true}, {"CONTINUE", rmLevelSelect, false},
+    {"EDITOR", Room1, false},    {"OPTIONS", rmOptions, false},
+    {"QUIT GAME", {}, true},
 };
 constexpr int itemCount = std::size(items);
 constexpr Box firstItem{180, 122, 300, 144};
@@ -197,8 +198,8 @@ private:
 
     void drawLettering() const {
         drawText("W/S CHOOSE   Z OR CLICK TO START", {view.width / 2, view.height - 4},
-                     {fntCustomLevel, HAlign::Centre, VAlign::Bottom},
-                     {.xscale = 2.0 / 3, .yscale = 2.0 / 3, .colour = colours::grey});
+                 {fntCustomLevel, HAlign::Centre, VAlign::Bottom},
+                 {.xscale = 2.0 / 3, .yscale = 2.0 / 3, .colour = colours::grey});
         const Projection swaying({0, 0, view.width, view.height}, roundToInt(10 * dcos(0.1 * dir)) / 5.0);
         drawOutlined(lettering, {}, colours::black, 0.5);
     }

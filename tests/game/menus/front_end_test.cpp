@@ -1,0 +1,96 @@
+#include "assets/songs.hpp"
+#include "frame/checkpoint.hpp"
+#include "frame/sound.hpp"
+#include "game/game_test.hpp"
+#include "runtime/files.hpp"
+
+namespace palmora {
+namespace {
+
+struct Menus : GameTest {
+    void type(std::initializer_list<Key> keys) {
+        for (const Key key : keys)
+            game.tap(key);
+    }
+    void pause() {
+        game.tap(Key::Escape);
+        ASSERT_TRUE(game.until(rmPause, 5));
+        game.step(25);
+    }
+};
+
+TEST_F(Menus, TheTitleWrapsAndFreezesItsChoiceWhileLeaving) {
+    game.enter(rmTitle);
+    game.step(150);
+    type({Key::W, Key::W, Key::Z, Key::S});
+    EXPECT_FALSE(game.until(rmOptions, 145));
+    EXPECT_TRUE(game.until(rmOptions, 10));
+    EXPECT_TRUE(isPlaying(musTitle));
+    EXPECT_EQ(global.day1, 31);
+}
+
+TEST_F(Menus, QuitFadesTheSongAndEndsTheGame) {
+    game.enter(rmTitle);
+    game.step(150);
+    game.pointAt({240, 220});
+    type({Key::MouseLeft});
+    type({Key::MouseLeft});
+    game.step(200);
+    EXPECT_TRUE(hasGameEnded());
+    EXPECT_NEAR(gainOf(musTitle), 0, 1e-6);
+}
+
+TEST_F(Menus, OptionsLockTheCursorWhileEditingAndTheLastWishDecides) {
+    game.enter(rmOptions);
+    type({Key::W, Key::W, Key::Enter, Key::D, Key::W, Key::W, Key::W, Key::Enter});
+    EXPECT_FALSE(game.until(rmMobileCustomize, 200)) << "W did not move while the language was being edited";
+    type({Key::W, Key::W, Key::W, Key::Z, Key::Escape});
+    EXPECT_TRUE(game.until(rmTitle, 200));
+    EXPECT_EQ(IniFile("vol.ini").text("LANG", "CURRENT", ""), "English");
+    EXPECT_EQ(global.languages.size(), 1U);
+}
+
+TEST_F(Menus, VolumesMoveInTenthsAndAreStoredOnResuming) {
+    game.arena();
+    pause();
+    type({Key::S, Key::Down, Key::S});
+    for (int press = 0; press < 8; ++press)
+        game.tap(Key::D);
+    type({Key::S, Key::A, Key::Left, Key::Escape});
+    EXPECT_TRUE(game.until(rmLevelTest, 12));
+    const IniFile stored("vol.ini");
+    EXPECT_EQ(stored.number("AUDIO", "MVOL", -1), 1);
+    EXPECT_EQ(stored.number("AUDIO", "SFX", -1), 0.3);
+}
+
+TEST_F(Menus, RewindReloadsTheLevelOrElseActsAsPlay) {
+    game.arena();
+    scrPlaySong(musMall);
+    global.done_rooms = 1;
+    global.myscore = 400;
+    pause();
+    type({Key::S, Key::Enter});
+    game.step(30);
+    EXPECT_EQ(currentRoom(), rmLevelTest);
+    EXPECT_EQ(global.done_rooms, 1);
+
+    custom_game_save(levelSlot);
+    global.myscore = 1200;
+    pause();
+    type({Key::S, Key::Enter});
+    game.step(30);
+    EXPECT_EQ(global.myscore, 400);
+    EXPECT_EQ(global.done_rooms, 0);
+    EXPECT_TRUE(isPlaying(musMall));
+}
+
+TEST_F(Menus, EjectRestartsTheGameWithoutStoringTheVolumes) {
+    game.arena();
+    pause();
+    type({Key::W, Key::Z});
+    EXPECT_EQ(currentRoom(), Room186);
+    EXPECT_FALSE(saveFileExists("vol.ini"));
+}
+
+} // namespace
+} // namespace palmora
