@@ -15,10 +15,10 @@ void Globals::visitFields(FieldVisitor& visitor) {
     VISIT(myscore, drawscore, combo, combotime, ammo, maxammo, ammotype, magammo, magammotype, hud, tutorialtime);
     VISIT(song, currentsong, mvol, sfx_vol, current_lang, languages, showmessageinstart);
     VISIT(talkmask);
-    VISIT(xbox, mousex, mousey, enemy, checkautoagain, stickpresssent, device_used_figers, mobile_touch_shot, mobile_touch_throw,
-          mobile_touch_grab, mobile_touch_pause, mobile_touch_autoaim, mobile_touch_aimfar, mobile_touch_left,
-          mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x, mobile_touch_leftthumb_y,
-          mobile_touch_rightthumb_x, mobile_touch_rightthumb_y);
+    VISIT(xbox, mousex, mousey, enemy, checkautoagain, stickpresssent, device_used_figers, mobile_touch_shot,
+          mobile_touch_throw, mobile_touch_grab, mobile_touch_pause, mobile_touch_autoaim, mobile_touch_aimfar,
+          mobile_touch_left, mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x,
+          mobile_touch_leftthumb_y, mobile_touch_rightthumb_x, mobile_touch_rightthumb_y);
     VISIT(style, maskindex, maskon, cocked, sprite, lastplayerposition, lastplayersprite);
     VISIT(dir, shake, blink, on, left, right, up, down);
 }
