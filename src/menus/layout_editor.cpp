@@ -148,6 +148,8 @@ private:
         if (above(timer_reset, 0))
             timer_reset = countdownAtRest;
         awaitsLift = false;
+        // Or the press that closes the size panel would go on with a swipe begun by the one that opened it.
+        brightness_firsty.reset();
         potential_target.clear();
         target.clear();
     }

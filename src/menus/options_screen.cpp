@@ -27,11 +27,12 @@ double rowTop(int item) {
 }
 
 Colour shimmer(Colour colour) {
-    return mix(colour, white, pulse(clockMilliseconds() / 3));
+    return mix(colour, white, 0.5 * pulse(clockMilliseconds() / 3));
 }
 
 void writeItem(std::string_view text, Point at, HAlign align, Colour colour, double shadowReach = 1) {
     const TextStyle style{fntScore, align};
+    drawText(text, at + Point{1, 1}, style, {.xscale = 0.7, .yscale = 0.5, .colour = black});
     drawText(text, at - Point{shadowReach, 1}, style, {.xscale = 0.7, .yscale = 0.5, .colour = shadowColour});
     drawText(text, at, style, {.xscale = 0.7, .yscale = 0.5, .colour = colour});
 }
@@ -82,6 +83,7 @@ struct obj_Options : Kind<obj_Options, MenuScreen> {
 
     void draw() override {
         drawSwayingMoon();
+        drawSprite(sprOptionsShore, clockMilliseconds() / 160, {0, roomHeight()});
         for (int item = 0; item < itemCount; ++item)
             drawItem(item);
         drawValues();

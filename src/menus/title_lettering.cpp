@@ -8,9 +8,9 @@ namespace {
 
 using namespace colours;
 
-constexpr Point titleAt{222, 58};
+constexpr Point titleAt{212, 58};
 constexpr Point subtitleAt{236, 92};
-constexpr Point numeralAt{420, 56};
+constexpr Point numeralAt{400, 58};
 
 void write(std::string_view text, Font font, Point at, Tint colour, double angle = 0) {
     drawText(text, at, {font, HAlign::Centre, VAlign::Middle}, {.angle = angle, .colour = colour});

@@ -33,7 +33,7 @@ TEST_F(Menus, QuitFadesTheSongAndEndsTheGame) {
     game.enter(rmTitle);
     game.step(150);
     game.pointAt({240, 220});
-    type({Key::MouseLeft});
+    game.step();
     type({Key::MouseLeft});
     game.step(200);
     EXPECT_TRUE(hasGameEnded());

@@ -92,6 +92,7 @@ TEST_F(EditingLayout, DragsResizesDimsAndSaves) {
         tapAt({249, 160});
     tapAt({20, 20});
     game.step(30);
+    EXPECT_EQ(global.mobile_config.brightness, 0.4);
     put(0, {170, 110});
     put(0, {170, 30});
     lift();
