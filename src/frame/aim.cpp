@@ -61,9 +61,28 @@ Point stickAim(const objEffector& controller, Point player) {
 
 void drawCursor(const objEffector& controller, Point at, Colour colour, double alpha = 1) {
     const Look look{.angle = -view.angle, .colour = colour, .alpha = alpha};
-    drawSprite(controller.sprite_index, controller.image_index, at + Point{1, 1}, look.shadow());
+    drawSprite(controller.sprite_index, controller.image_index, at + Point{1, 1},
+               {.angle = look.angle, .colour = colours::black, .alpha = alpha / 2});
     const Blending glow(Blend::Add);
     drawSprite(controller.sprite_index, controller.image_index, at, look);
+}
+
+void placeAimPoint(objEffector& controller, const objPlayer& player) {
+    if (!controller.aimedFor.refersTo(player))
+        pointStickAlong(controller, player);
+    const Point aimed = withinView(global.xbox ? stickAim(controller, player.position()) : pointerInRoom());
+    controller.moveTo(aimed);
+    aimAtOrAtLock(aimed);
+}
+
+/// Outside menus the system's arrow never shows. While the cursor is elsewhere or gone (a lock, a finishing move, a
+/// change of floor) a faint one follows the mouse, so that the player does not lose his hand.
+void standInForPointer(const objEffector& controller, bool cursorIsOnPointer) {
+    if (exists<objMaskMenu, objCobraMaskMenu, objZazedWeaponMenu, objSonStyleMenu>())
+        return;
+    hideSystemPointer();
+    if (!cursorIsOnPointer && !exists<objConversation>())
+        drawCursor(controller, withinView(pointerInRoom()), colours::white, 0.35);
 }
 
 } // namespace
@@ -89,25 +108,17 @@ void followPointer() {
 
 void aimAndDrawCursor(objEffector& controller) {
     objPlayer* player = playerFreeToAim();
-    if (!player)
-        return;
-    rememberStick(controller);
-    if (!player->active)
-        return;
-    if (!controller.aimedFor.refersTo(*player))
-        pointStickAlong(controller, *player);
-
-    const Point aimed = withinView(global.xbox ? stickAim(controller, player->position()) : pointerInRoom());
-    controller.moveTo(aimed);
-    aimAtOrAtLock(aimed);
-    scrDrawArrows();
-
-    const bool mouseLock = !global.xbox && global.enemy;
-    drawCursor(controller, global.aim(), global.mobile_touch_autoaim || mouseLock ? colours::red : colours::white);
-    if (mouseLock)
-        drawCursor(controller, aimed, colours::white, 0.35); // So that the hand is not lost when the lock ends.
+    if (player)
+        rememberStick(controller);
+    const bool aiming = player && player->active;
+    if (aiming) {
+        placeAimPoint(controller, *player);
+        scrDrawArrows();
+        const bool locked = global.xbox ? global.mobile_touch_autoaim : bool(global.enemy);
+        drawCursor(controller, global.aim(), locked ? colours::red : colours::white);
+    }
     if (!global.xbox)
-        hideSystemPointer();
+        standInForPointer(controller, aiming && !global.enemy);
 }
 
 } // namespace palmora

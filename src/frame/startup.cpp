@@ -54,7 +54,8 @@ void startProcess() {
 }
 
 void reopenWeaponMenuAfterRewind() {
-    if (global.after_game_load && exists<objZazed>() && global.lastsavefile == levelSlot)
+    const bool rewound = global.after_game_load && global.lastsavefile == levelSlot;
+    if (rewound && exists<objZazed>() && !exists<objZazedWeaponMenu>())
         spawn(kindOf<objZazedWeaponMenu>, {}, -9999);
     global.after_game_load = false;
 }

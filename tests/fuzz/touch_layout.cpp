@@ -5,12 +5,13 @@
 namespace palmora::fuzz {
 namespace {
 
-/// Every control but the last, so that the bytes can complete a layout that is worth reading.
+/// A layout that stops short of its last number, so that a few bytes can complete it.
 std::string mostOfALayout() {
     std::string text = "{";
-    for (const char* key : {"stickl", "stickr", "auto", "far", "shot", "but2", "but3"})
-        text += '"' + std::string(key) + R"(":{"xx":1,"yy":1,"xscale":0.5,"yscale":1,"sprite":""},)";
-    return text + R"("pause":{"yy":1,"yscale":1,"sprite":"","xx":1,"xscale":)";
+    for (const TouchLayout::Control& control : TouchLayout::default_config().controls)
+        text +=
+            '"' + control.key + R"(":{"sprite":")" + control.sprite + R"(","xx":1,"yy":1,"yscale":1,"xscale":0.5},)";
+    return text.substr(0, text.rfind(':') + 1);
 }
 
 } // namespace

@@ -74,6 +74,14 @@ TEST_F(Aim, AMiddleClickLockHoldsUntilClickedAgain) {
     EXPECT_EQ(global.aim(), pointerInRoom());
 }
 
+TEST_F(Aim, TheSystemPointerStaysHiddenThroughAFinishingMove) {
+    moveMouse(0.5, 0.5);
+    destroyAll<objPlayer>();
+    game.step();
+    EXPECT_TRUE(game.lastFrame().pointerHidden);
+    EXPECT_TRUE(game.drew(effector()->sprite_index));
+}
+
 TEST_F(Aim, TouchAutoAimLocksTheNearestEnemyAndLetsGoWhenOff) {
     global.mobile_touch_autoaim = true;
     game.step();

@@ -22,7 +22,7 @@ std::string block(const std::string& name, int entries, const std::string& strin
 std::string layoutWith(const std::string& shotScale, const std::string& ending) {
     std::string text = "{";
     for (const TouchLayout::Control& control : TouchLayout::default_config().controls)
-        text += '"' + control.key + R"(":{"xx":9,"yy":9,"sprite":"s","yscale":1,"xscale":)" +
+        text += '"' + control.key + R"(":{"sprite":")" + control.sprite + R"(","xx":9,"yy":9,"yscale":1,"xscale":)" +
                 (control.key == "shot" ? shotScale : "1") + "},";
     return text + ending + "}";
 }
