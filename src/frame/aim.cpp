@@ -60,11 +60,14 @@ Point stickAim(const objEffector& controller, Point player) {
 }
 
 void drawCursor(const objEffector& controller, Point at, Colour colour, double alpha = 1) {
-    const Look look{.angle = -view.angle, .colour = colour, .alpha = alpha};
-    drawSprite(controller.sprite_index, controller.image_index, at + Point{1, 1},
-               {.angle = look.angle, .colour = colours::black, .alpha = alpha / 2});
+    const auto stamp = [&](Point offset, Colour tint, double opacity) {
+        drawSprite(controller.sprite_index, controller.image_index, at + offset,
+                   {.angle = -view.angle, .colour = tint, .alpha = alpha * opacity});
+    };
+    stamp({1, 1}, colours::black, 0.5);
+    stamp({}, colours::black, 0.7); // The rim, without which it is lost on pale floors.
     const Blending glow(Blend::Add);
-    drawSprite(controller.sprite_index, controller.image_index, at, look);
+    stamp({}, colour, 1);
 }
 
 void placeAimPoint(objEffector& controller, const objPlayer& player) {
