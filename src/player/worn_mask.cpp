@@ -15,7 +15,7 @@ namespace {
 constexpr Point swayLeftFirst[]  = {{0, 0}, {0, -1}, {0, -1}, {0, -1}, {0, 0}, {0, 1}, {0, 1}, {0, 1}};
 constexpr Point swayRightFirst[] = {{0, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, -1}, {0, -1}, {0, -1}};
 constexpr Point recoil[]         = {{0, 0}, {0, -1}};
-constexpr Point cobraLean[]      = {{-5, -2}, {-8, -2}, {-14, -2}, {-14, -2}, {-14, -2}, {-16, -2}, {-16, -2},
+constexpr Point wallKick[]       = {{-5, -2}, {-8, -2}, {-14, -2}, {-14, -2}, {-14, -2}, {-16, -2}, {-16, -2},
                                     {-15, -2}, {-14, -2}, {-8, -2}, {-8, -2}};
 constexpr Point sonStomp[]       = {{6, -3}, {3, -3}, {3, -3}, {2, -3}, {2, -3}, {2, -3}, {6, -3}, {7, -3},
                                     {7, -3}, {7, -3}, {7, -3}, {7, -3}, {7, -3}, {7, -3}, {7, -3}, {7, -3},
@@ -57,7 +57,8 @@ constexpr HeadTrack headTracks[] = {
     {sprCobraAttackKalashnikov, recoil},
     {sprCobraAttackUzi, recoil},
     {sprCobraAttackSilencer, recoil},
-    {sprCobraKillLean, cobraLean},
+    {sprCobraKillLean, wallKick},
+    {sprSonKillLean, wallKick},
 };
 
 void drawOnHead(const Instance& wearer, Sprite worn, int frame, double dir, double left) {

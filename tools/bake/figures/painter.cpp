@@ -147,7 +147,8 @@ private:
             const Drawing& drawing = thing.dropped.empty() ? thing.picture : thing.dropped;
             brush.stamp(drawing, lyingFlat(drawing.centre(), {}, stance.aim));
         } else {
-            const Drawing& drawing = stance.smear > 0 && !thing.swung.empty() ? thing.swung : thing.picture;
+            const Drawing& drawing =
+                (stance.smear > 0 || stance.running) && !thing.swung.empty() ? thing.swung : thing.picture;
             const Vector down = heading(skeleton.aim + 90);
             brush.stamp(drawing, {thing.grip, skeleton.rightArm.end + above(weaponLift), skeleton.barrel, down});
         }
@@ -176,6 +177,7 @@ private:
 
 void paint(Canvas& canvas, const Figure& figure, double frame, std::optional<Vector> pin, const ByName<Thing>& things) {
     Stance stance = figure.pose->at(frame);
+    stance.running = stance.running && static_cast<int>(frame) % 2 == 0;
     Vector shift;
     if (pin) {
         pin->y *= stance.mirror ? -1 : 1;

@@ -19,8 +19,10 @@ const ByName<double Stance::*> numbers = {
     {"hold", &Stance::hold}, {"slide", &Stance::slide},
 };
 
-const ByName<bool Stance::*> flags = {
-    {"mirror", &Stance::mirror}, {"dropped", &Stance::dropped}, {"flash", &Stance::flash}};
+const ByName<bool Stance::*> flags = {{"mirror", &Stance::mirror},
+                                      {"dropped", &Stance::dropped},
+                                      {"flash", &Stance::flash},
+                                      {"running", &Stance::running}};
 
 constexpr unsigned arms = part::leftArm | part::rightArm;
 constexpr unsigned legs = part::leftLeg | part::rightLeg;
@@ -123,7 +125,7 @@ void readKeys(Pose& pose, const toml::table& settings, const Sources& sources, i
 Pose withMotion(const Pose& pose, const Pose& motion) {
     Pose sum{.frames = std::max(pose.frames, motion.frames), .keys = {}};
     for (int frame = 0; frame < sum.frames; ++frame)
-        shift(sum.keys[frame] = pose.at(frame), Stance{}, motion.at(frame), 1);
+        shift(sum.keys[frame] = pose.at(frame), Stance{}, motion.at(frame % motion.frames), 1);
     return sum;
 }
 

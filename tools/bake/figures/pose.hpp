@@ -54,6 +54,7 @@ struct Stance {
     // These do not blend: they change at a key.
     bool mirror = false;
     bool dropped = false; ///< The weapon lies on the floor at the origin.
+    bool running = false; ///< The weapon shows its swung picture in every other frame.
     unsigned hidden = 0;
     std::vector<Attachment> shown;
 
