@@ -6,7 +6,7 @@
 #include "enemies/walking.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/camera.hpp"
-#include "player/player.hpp"
+#include "player/death.hpp"
 
 #include <fmt/format.h>
 
@@ -27,8 +27,7 @@ constexpr int wallsPerDistrict = 1500;
 constexpr int enemiesPerDistrict = 40;
 constexpr int furnitureCount = 150;
 constexpr int litterCount = 200;
-constexpr int particleCount = 150;
-constexpr int propsPerDistrict = furnitureCount + litterCount + particleCount;
+constexpr int propsPerDistrict = 500; ///< The fight's own shells, smoke and blood make up the rest.
 
 constexpr double pieceLength = 32;
 constexpr double roomSide = 6 * pieceLength;
@@ -50,12 +49,11 @@ Point cornerOfRoom(int room) {
 } // namespace
 
 /// Keeps one district's fight going. There is only one player, so before his gunmen take their step, each ringmaster
-/// brings him into his own district.
+/// brings him into his own district, where he also takes their bullets.
 struct objRingmaster : Kind<objRingmaster> {
     std::vector<Ref<objEnemy>> troupe;
-    std::vector<Ref<>> particles = std::vector<Ref<>>(particleCount);
     double lap = 0;
-    FIELDS(troupe, particles, lap)
+    FIELDS(troupe, lap)
 
     void step() override {
         // This circle leads through the four doorways round the middle of the district, at a pixel a step.
@@ -64,12 +62,11 @@ struct objRingmaster : Kind<objRingmaster> {
         player.moveTo(position() + polar(roomSide / 2, lap));
         player.energie = enemiesPerDistrict;
         scrCenterOn(player.position());
+        if (Instance* bullet = player.meeting(kindOf<objEBullet>, player.position()))
+            scrPlayerHitShot(player, *bullet);
 
         for (const Ref<objEnemy>& member : troupe)
             spurOn(*member.get(), player.position());
-        for (Ref<>& particle : particles)
-            if (!particle)
-                particle = launch(kindOf<objFlameSmoke>, around(position(), 2 * roomSide), random(360), 1);
     }
 
     static void spurOn(objEnemy& gunman, Point player) {
@@ -163,8 +160,8 @@ Load CrowdedFloor::sampleLoad() {
         }
         load.bullets += share * count<objEBullet>();
         load.walls += share * count<objWall>();
-        load.props += share * (count<objFurniture>() + count<objDecoration>() + count<objFlameSmoke>() +
-                               count<objSmokeHit>() + count<objShell>());
+        for (const Instance& thing : allInstances())
+            load.props += share * !(thing.is<objWall>() || thing.is<objEnemy>() || thing.is<objEBullet>());
     }
     return load;
 }

@@ -11,18 +11,16 @@ namespace {
 /// The march ends this far short of the point, so that a wall behind the target does not hide it.
 constexpr double shortfall = 8;
 /// The line is searched for obstacles in stretches of about this length.
-constexpr double stretchLength = 48;
+constexpr double stretchLength = 96;
 
-/// What a look gives that touches this thing.
+/// What a look gives that touches this thing, while walls and furniture are solid. Most things near a fight are blood
+/// and debris, so those are told first.
 Sight sightPast(const Instance& thing) {
-    if (thing.is<objGlassPanel>() || thing.is<objRenovationWallV>() || thing.is<objRenovationWallH>())
-        return Sight::Clear;
-    if (thing.is<objWall>() || thing.is<objEditorDoorV>() || thing.is<objEditorSoftWallH>() ||
-        thing.is<objEditorSoftWallV>())
+    if (thing.is<objEditorDoorV>())
         return Sight::Hidden;
-    if (thing.is<objFurniture>())
-        return Sight::AcrossFurniture;
-    return thing.solid ? Sight::Hidden : Sight::Clear;
+    if (!thing.solid || thing.is<objGlassPanel>() || thing.is<objRenovationWallV>() || thing.is<objRenovationWallH>())
+        return Sight::Clear;
+    return thing.is<objFurniture>() ? Sight::AcrossFurniture : Sight::Hidden;
 }
 
 /// The places of a march from number `first` to number `last`.
@@ -45,6 +43,20 @@ struct Stretch {
     }
 };
 
+Sight march(const Instance& looker, Point stride, int places, int placesPerStretch) {
+    Sight sight = Sight::Clear;
+    for (int first = 0; first < places && sight != Sight::Hidden; first += placesPerStretch) {
+        const Stretch stretch{looker, stride, first, std::min(first + placesPerStretch, places) - 1};
+        searchBox(stretch.bounds(), [&](const Instance& thing) {
+            const Sight past = sightPast(thing);
+            if (past != Sight::Clear && past != sight && stretch.touches(thing))
+                sight = past;
+            return sight == Sight::Hidden;
+        });
+    }
+    return sight;
+}
+
 } // namespace
 
 Sight scrLookExt(const Instance& looker, Point at, double marchStep, double range) {
@@ -52,22 +64,10 @@ Sight scrLookExt(const Instance& looker, Point at, double marchStep, double rang
     if (away > range)
         return Sight::Hidden;
     scrMoveSolidOn();
-    setSolid<objFurniture>(true);
+    setSolid<objFurniture, objEditorSoftWallH, objEditorSoftWallV>(true);
+    const Sight sight = march(looker, polar(marchStep, directionTo(looker.position(), at)),
+                              roundToInt((away - shortfall) / marchStep), floorToInt(stretchLength / marchStep) + 1);
     setSolid<objEditorSoftWallH, objEditorSoftWallV>(false);
-
-    const int places = roundToInt((away - shortfall) / marchStep);
-    const int placesPerStretch = std::max(1, floorToInt(stretchLength / marchStep));
-    const Point stride = polar(marchStep, directionTo(looker.position(), at));
-    Sight sight = Sight::Clear;
-    for (int first = 0; first < places && sight != Sight::Hidden; first += placesPerStretch) {
-        const Stretch stretch{looker, stride, first, std::min(first + placesPerStretch, places) - 1};
-        searchBox(stretch.bounds(), [&](const Instance& thing) {
-            const Sight past = sightPast(thing);
-            if (past != Sight::Clear && past != sight && &thing != &looker && stretch.touches(thing))
-                sight = past;
-            return sight == Sight::Hidden;
-        });
-    }
     return sight;
 }
 

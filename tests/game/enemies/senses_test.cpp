@@ -22,6 +22,7 @@ TEST_F(Senses, WhatStandsBetweenDecidesALook) {
         {{kindOf<objFurniture>, kindOf<objWall>}, Sight::Hidden},
         {{kindOf<objWall>, kindOf<objFurniture>}, Sight::Hidden},
         {{kindOf<objEditorDoorV>}, Sight::Hidden},
+        {{kindOf<objEditorSoftWallV>}, Sight::Hidden},
         {{kindOf<objSolid>}, Sight::Hidden},
     };
     for (const auto& [between, expected] : cases) {
