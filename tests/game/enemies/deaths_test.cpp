@@ -3,6 +3,7 @@
 #include "enemies/corpse.hpp"
 #include "enemies/death_sprites.hpp"
 #include "enemies/deaths.hpp"
+#include "enemies/hearing.hpp"
 #include "frame/effector.hpp"
 #include "frame/walls.hpp"
 
@@ -107,6 +108,15 @@ TEST_F(Deaths, BulletsThatArriveTogetherAreOneHit) {
         EXPECT_EQ(global.myscore, 400);
         EXPECT_EQ(effector()->roomkills, 1);
     }
+}
+
+TEST_F(Deaths, AKindThatSetsNothingUpStillHearsAndDiesOfOneBullet) {
+    const objEnemy& bare = enemy<objGuard>();
+    scrHearSomething(post + Point{100, 0});
+    EXPECT_TRUE(bare.onPath());
+    shoot(bare);
+    game.step();
+    EXPECT_FALSE(exists<objEnemy>());
 }
 
 TEST_F(Deaths, WallsStopACorpseWhichThenBleedsOnce) {
