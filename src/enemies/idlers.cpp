@@ -77,9 +77,6 @@ void springUp(objEnemy& idler, const Pose& pose) {
 }
 
 void lookOut(objEnemy& idler, const Pose& pose) {
-    if (!hasRunOut(idler.lookreload))
-        return;
-    idler.lookreload = lookInterval;
     const Instance* player = first(kindOf<objPlayer>);
     if (!player)
         return;
@@ -90,17 +87,28 @@ void lookOut(objEnemy& idler, const Pose& pose) {
 
 } // namespace
 
-template <class Self, class Parent, const Pose& pose>
-struct Idler : Kind<Self, Parent> {
+template <class Parent, const Pose& pose>
+struct Idler : Parent {
+    using This = Idler;
+    using Base = Parent;
+
+    double wait = 0; ///< Until his next look.
+    FIELDS(wait)
+
     void create() override {
         Parent::create();
         this->sprite_index = pose.sprite;
         this->image_speed = pose.firstSpeed;
         this->ammo = pose.ammo;
-        this->lookreload = random(lookInterval);
+        wait = random(lookInterval);
     }
     void timer(int) override { this->image_speed = pose.laterSpeed; }
-    void step() override { lookOut(*this, pose); }
+    void step() override {
+        if (!hasRunOut(wait))
+            return;
+        wait = lookInterval;
+        lookOut(*this, pose);
+    }
     void animationEnd() override {
         if (pose.longestPause == 0)
             return;
@@ -111,30 +119,30 @@ struct Idler : Kind<Self, Parent> {
 };
 
 /// A gang member who toys with his knife.
-struct objEGangIdleKnife : Idler<objEGangIdleKnife, objEGang, knifeTricks> {};
+struct objEGangIdleKnife : Kind<objEGangIdleKnife, Idler<objEGang, knifeTricks>> {};
 /// A gang member who leans on a pipe.
-struct objEGangIdlePipe : Idler<objEGangIdlePipe, objEGang, gangPipe> {};
+struct objEGangIdlePipe : Kind<objEGangIdlePipe, Idler<objEGang, gangPipe>> {};
 /// A gang member who counts the takings, and leaves the bag behind.
-struct objEGangIdleMoney : Idler<objEGangIdleMoney, objEGang, countingMoney> {};
+struct objEGangIdleMoney : Kind<objEGangIdleMoney, Idler<objEGang, countingMoney>> {};
 /// A cartel man with a pipe.
-struct objColombianIdlePipe : Idler<objColombianIdlePipe, objColombian, cartelPipe> {};
+struct objColombianIdlePipe : Kind<objColombianIdlePipe, Idler<objColombian, cartelPipe>> {};
 /// A soldier who smokes under his poncho, and throws it off to fight.
-struct objSoldierIdlePonchoSmoke : Idler<objSoldierIdlePonchoSmoke, objSoldier, ponchoSmoking> {};
+struct objSoldierIdlePonchoSmoke : Kind<objSoldierIdlePonchoSmoke, Idler<objSoldier, ponchoSmoking>> {};
 /// A soldier who waits out the rain in his.
-struct objSoldierIdleRain : Idler<objSoldierIdleRain, objSoldier, ponchoWaiting> {};
+struct objSoldierIdleRain : Kind<objSoldierIdleRain, Idler<objSoldier, ponchoWaiting>> {};
 
 /// A gang member on a cigarette break.
-struct objEGangIdleSmoke : Idler<objEGangIdleSmoke, objEGang, smoking> {
+struct objEGangIdleSmoke : Kind<objEGangIdleSmoke, Idler<objEGang, smoking>> {
     void animationEnd() override {
-        Idler::animationEnd();
+        Base::animationEnd();
         launch(kindOf<objSmokeExhale>, position() + polar(4, direction), direction, 0.25);
     }
 };
 
 /// A mobster on the telephone, who now and then stops to listen.
-struct objEMafiaIdlePhoneSilencer : Idler<objEMafiaIdlePhoneSilencer, objEMafia, onThePhone> {
+struct objEMafiaIdlePhoneSilencer : Kind<objEMafiaIdlePhoneSilencer, Idler<objEMafia, onThePhone>> {
     void create() override {
-        Idler::create();
+        Base::create();
         alarm[0] = random(100, 200);
     }
     void timer(int) override {

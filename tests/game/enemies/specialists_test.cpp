@@ -145,6 +145,14 @@ TEST_F(Specialists, AnIdlerSpringsUpWithTheWeaponOfHisPose) {
     EXPECT_EQ(count<objEnemy>(), 2);
 }
 
+TEST_F(Specialists, TheMobsterOnThePhoneNeverFreezesInHisPose) {
+    objEnemy& mobster = enemy<objEMafiaIdlePhoneSilencer>();
+    mobster.alarm[0] = 2;
+    game.step(2);
+    EXPECT_EQ(mobster.image_speed, 0);
+    EXPECT_TRUE(game.stepUntil([&] { return mobster.image_speed > 0; }, 240));
+}
+
 TEST_F(Specialists, ASoldierInTheFlamesBurnsOnceWithinTheWallsAndDrops) {
     screen<objWall>(240, 240);
     enemy<objSoldierStatic>();
