@@ -47,7 +47,7 @@ TEST_F(AudioTest, ASongIsAsLongAsItsScoreAndLevelledBelowFullScale) {
         renderSong(arrange(score, loadToml(root / "content/songs/band.toml")), score.seconds(), Studio(score.place));
     EXPECT_EQ(song.size(), 2 * framesIn(8));
     EXPECT_NEAR(loudnessOf(song), fromDecibels(-18.5), 0.01);
-    EXPECT_LT(peakOf(song), 0.81);
+    EXPECT_LT(peakOf(song), 0.76);
 }
 
 TEST_F(AudioTest, FaultyScoresAreRefused) {

@@ -27,9 +27,9 @@ struct Role {
 };
 
 const std::map<std::string, Role> roles = {
-    {"bass", {Reading::OnChord, -24, 0, 0, 0, 0}},    {"pad", {Reading::Close, 0, -10, 14, 90, 0}},
-    {"keys", {Reading::Close, 0, -8, -26, 60, 0}},    {"riff", {Reading::OnChord, -12, -5, -30, 30, 0}},
-    {"arp", {Reading::OnChord, 0, -8, 36, 60, 3}},    {"lead", {Reading::AsWritten, 0, 1, -10, 75, 3}},
+    {"bass", {Reading::OnChord, -24, 0, 0, 0, 0}},   {"pad", {Reading::Close, 0, -10, 14, 90, 0}},
+    {"keys", {Reading::Close, 0, -8, -26, 60, 0}},   {"riff", {Reading::OnChord, -12, -5, -30, 30, 0}},
+    {"arp", {Reading::OnChord, 0, -8, 36, 60, 3}},   {"lead", {Reading::AsWritten, 0, 1, -10, 75, 3}},
     {"solo", {Reading::AsWritten, 0, 1, 10, 90, 6}},
 };
 

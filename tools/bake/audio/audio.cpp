@@ -13,7 +13,7 @@ namespace palmora::bake {
 namespace {
 
 /// Audio is too slow to redo whenever the baker is rebuilt. Raise this when a change to the rendering should be heard.
-constexpr std::string_view renderingVersion = "audio 2";
+constexpr std::string_view renderingVersion = "audio 3";
 constexpr double shortestSongSeconds = 60;
 
 struct Medium {

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* soundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr double chainDecibels = -28; ///< Every mix enters its chain this loud, so a chain treats all songs alike.
 constexpr double songDecibels = -18.5;
-constexpr double ceiling = 0.8; ///< Vorbis overshoots a little.
+constexpr double ceiling = 0.75; ///< Vorbis overshoots a little.
 
 Samples perform(const std::string& abc, const Studio& studio) {
     writeFile(studio.file("song.abc"), abc);

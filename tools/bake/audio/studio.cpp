@@ -1,5 +1,6 @@
 #include "bake/audio/studio.hpp"
 
+#include "bake/audio/levels.hpp"
 #include "bake/files.hpp"
 #include "bake/words.hpp"
 
@@ -72,6 +73,9 @@ std::string Studio::encode(const Samples& samples, int channels, std::string_vie
     auto output = words(type == "ogg" ? "-C 3" : "-b 16");
     output.push_back(encoded);
     sox(samples, channels, output);
+    run({"sox", encoded, file("decoded.f32")});
+    if (peakOf(readSamples("decoded.f32")) > 1 - silence)
+        fail("clipping: the encoded file reaches full scale");
     return readFile(encoded);
 }
 

@@ -25,7 +25,7 @@ public:
     /// Passes samples through SoX effects. With no samples, the effects must make their own. Clipping is a fault.
     Samples process(const Samples& samples, int channels, std::string_view effects) const;
 
-    /// The bytes of a file of that type ("wav", "ogg").
+    /// The bytes of a file of that type ("wav", "ogg"), which must not clip when played.
     std::string encode(const Samples& samples, int channels, std::string_view type) const;
 
     Samples readSamples(std::string_view name) const;
