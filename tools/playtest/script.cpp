@@ -1,6 +1,7 @@
 #include "playtest/script.hpp"
 
 #include "frame/globals.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -115,6 +116,7 @@ struct Session {
     Stage& game;
     std::ostream& printed;
     std::uint64_t monkeys = 0;
+    Autoplayer autoplayer{game};
 };
 
 void expectRoom(bool reached, Room room) {
@@ -126,6 +128,11 @@ void expectRoom(bool reached, Room room) {
 void until(Session& session, Words& words) {
     const Room room = words.room();
     expectRoom(session.game.until(room, words.count()), room);
+}
+
+void autoplay(Session& session, Words& words) {
+    const Room room = words.room();
+    expectRoom(session.autoplayer.playUntil(room, words.count()), room);
 }
 
 void chapter(Session& session, Words& words) {
@@ -207,6 +214,7 @@ constexpr Command commands[] = {
     {"print", [](Session& s, Words& w) { s.printed << lookUp(w).dump() << std::endl; }},
     {"shot", [](Session& s, Words& w) { s.game.shot(w.rest()); }},
     {"monkey", unleashMonkey},
+    {"autoplay", autoplay},
 };
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "playtest/autoplay/fighter.hpp"
+
+namespace palmora::playtest {
+
+/// Plays the game as a person would: it reads any state it likes, but acts only through keys and the mouse.
+class Autoplayer {
+public:
+    explicit Autoplayer(Driver& game) : game_(game), hands_(game), fighter_(hands_) { fighter_.startAfresh(); }
+
+    /// Each plays at most that many frames, and answers whether it got there.
+    bool playUntil(const std::function<bool()>& arrived, int maxFrames);
+    bool playUntil(Room room, int maxFrames);
+
+    int mask = 0; ///< Which entry of a choice menu it takes.
+    int deaths = 0;
+
+private:
+    void act();
+    bool workMenus();
+
+    Driver& game_;
+    Hands hands_;
+    Fighter fighter_;
+    bool wasDead_ = false;
+};
+
+} // namespace palmora::playtest

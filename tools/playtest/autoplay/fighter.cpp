@@ -1,0 +1,169 @@
+#include "playtest/autoplay/fighter.hpp"
+
+#include "combat/weapon.hpp"
+#include "enemies/enemy.hpp"
+#include "player/arsenal.hpp"
+
+namespace palmora::playtest {
+
+namespace {
+
+constexpr double gunRange = 230;
+constexpr double swingRange = 40;
+constexpr double pickUpRange = 12;
+constexpr double detourForMeleeWeapon = 160;
+
+/// What something is worth in the hand.
+enum class Arms { Fists, Melee, Gun };
+
+Arms armsOf(const Hold* hold, int ammo) {
+    if (!hold)
+        return Arms::Fists;
+    if (hold->swing)
+        return hold->item ? Arms::Melee : Arms::Fists;
+    return ammo > 0 ? Arms::Gun : Arms::Fists;
+}
+
+Arms armsOf(const objPlayer& player) {
+    if (player.is<objPlayerSwanChainsaw>())
+        return Arms::Melee;
+    return armsOf(holdShownBy(player.sprite_index), player.ammo);
+}
+
+Arms armsOf(const objPlayer& player, const Instance& item) {
+    const Hold* hold = holdFor(player, plainItem(item.kind()));
+    const bool usable = hold && (hold->swing || hold->gun);
+    return usable ? armsOf(hold, static_cast<const objWeapon&>(item).ammo) : Arms::Fists;
+}
+
+bool holdsEmptyGun(const objPlayer& player) {
+    const Hold* hold = holdShownBy(player.sprite_index);
+    return hold && hold->gun && hold->item && player.ammo <= 0;
+}
+
+/// Whether running at him with what the player holds would only get the player killed.
+bool shrugsOffBlows(const objPlayer& player, const Instance& enemy) {
+    if (player.is<objPlayerTiger>() || player.is<objPlayerSwanChainsaw>())
+        return false;
+    if (enemy.is<objDog>())
+        return armsOf(player) == Arms::Fists;
+    return !player.is<objPigButcher>() && isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
+}
+
+/// The most pressing of those in plain sight: whoever has seen the player comes first.
+const Instance* mostPressing(const objPlayer& player) {
+    const Instance* worst = nullptr;
+    double nearest = gunRange;
+    for (const objEnemy& enemy : all<objEnemy>()) {
+        const double gap = distance(player.position(), enemy.position()) * (enemy.seen == Sight::Hidden ? 1 : 0.7);
+        if (gap < nearest && isClearShot(player.position(), enemy.position())) {
+            worst = &enemy;
+            nearest = gap;
+        }
+    }
+    return worst;
+}
+
+} // namespace
+
+void Fighter::startAfresh() {
+    detourForGun_ = 60 + hands_.roll(500);
+    framesWithoutProgress_ = 0;
+}
+
+bool Fighter::hasStalled() {
+    constexpr int patience = 40 * stepsPerSecond;
+    const int foes = count<objEnemy>() + count<objKnockedOut>();
+    framesWithoutProgress_ = foes < foesLeft_ ? 0 : framesWithoutProgress_ + 1;
+    foesLeft_ = foes;
+    return framesWithoutProgress_ / patience % 2 == 1;
+}
+
+Fighter::Errand Fighter::nearestOf(KindId family, double reach,
+                                   const std::function<bool(const Instance&)>& wanted) const {
+    Errand best;
+    for (const Instance& candidate : all(family))
+        if (const auto walk = hands_.map.distanceTo(candidate.position(), reach); walk && *walk < best.walk && wanted(candidate))
+            best = {&candidate, *walk};
+    return best;
+}
+
+bool Fighter::fight(const objPlayer& player) {
+    const auto anyone = [](const Instance&) { return true; };
+    const Arms arms = armsOf(player);
+    const Instance* inSight = mostPressing(player);
+    const Errand anyEnemy = nearestOf(kindOf<objEnemy>, swingRange / 2, anyone);
+    if (hasStalled() && anyEnemy.target) {
+        // With the last round spent on a floor that needs one, the only way on is to die and begin again.
+        hands_.walk(player, anyEnemy.target->position());
+        return true;
+    }
+    if (inSight && player.is<objPlayerSwanChainsaw>())
+        hands_.press(Key::X); // The partner's gun.
+    if (inSight && arms == Arms::Gun) {
+        shoot(player, *inSight);
+        return true;
+    }
+
+    const Errand enemy = nearestOf(kindOf<objEnemy>, swingRange / 2, [&](const Instance& candidate) {
+        return arms == Arms::Gun || !shrugsOffBlows(player, candidate);
+    });
+    const Errand body = nearestOf(kindOf<objKnockedOut>, 8, anyone);
+    const Errand item = nearestOf(kindOf<objWeapon>, pickUpRange, [&](const Instance& candidate) {
+        return candidate.speed < 1 && armsOf(player, candidate) > arms;
+    });
+    const bool threatened = inSight && !shrugsOffBlows(player, *inSight);
+    const double detour = item.target && armsOf(player, *item.target) == Arms::Gun ? detourForGun_ : detourForMeleeWeapon;
+
+    if (holdsEmptyGun(player) && !item.target && inSight) {
+        hands_.aim(player, inSight->position());
+        hands_.tap(Key::MouseRight, 4);
+    } else if (item.target && item.walk < (threatened ? enemy.walk / 3 : detour) && item.walk < body.walk + 30) {
+        fetch(player, *item.target);
+    } else if (body.target && body.walk < enemy.walk + (threatened ? -50 : 100)) {
+        finishOff(player, *body.target);
+    } else if (enemy.target) {
+        charge(player, *enemy.target);
+    } else if (item.target) {
+        fetch(player, *item.target);
+    } else if (anyEnemy.target) {
+        charge(player, *anyEnemy.target);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Fighter::shoot(const objPlayer& player, const Instance& enemy) {
+    hands_.aim(player, enemy.position());
+    const double gap = distance(player.position(), enemy.position());
+    const double offAim = abs(wrap(directionTo(player.position(), enemy.position()) - player.dir + 180, 360) - 180);
+    if (gap * dsin(min(offAim, 90)) < 8)
+        hands_.press(Key::MouseLeft);
+    // From afar the shot may keep striking a door post that the line of sight just clears.
+    if (gap > 100 || framesWithoutProgress_ % 120 > 60)
+        hands_.walk(player, enemy.position(), swingRange / 2);
+}
+
+void Fighter::charge(const objPlayer& player, const Instance& enemy) {
+    hands_.aim(player, enemy.position());
+    hands_.walk(player, enemy.position(), swingRange / 2);
+    if (distance(player.position(), enemy.position()) < swingRange)
+        hands_.press(holdsEmptyGun(player) ? Key::MouseRight : Key::MouseLeft);
+}
+
+void Fighter::finishOff(const objPlayer& player, const Instance& body) {
+    hands_.aim(player, body.position());
+    hands_.walk(player, body.position());
+    if (player.overlaps(body))
+        hands_.tap(Key::Space, 2);
+}
+
+void Fighter::fetch(const objPlayer& player, const Instance& item) {
+    hands_.aim(player, item.position());
+    hands_.walk(player, item.position(), pickUpRange);
+    if (distance(player.position(), item.position()) < pickUpRange + 8)
+        hands_.tap(Key::MouseRight, 6);
+}
+
+} // namespace palmora::playtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "playtest/autoplay/hands.hpp"
+
+namespace palmora::playtest {
+
+/// Clears a floor: shoots what it can see, runs at the rest, picks up better weapons and finishes the fallen.
+class Fighter {
+public:
+    explicit Fighter(Hands& hands) : hands_(hands) {}
+
+    /// Picks new habits, so that it does not die the same death for ever.
+    void startAfresh();
+    /// Plays one frame. Answers false if there is nobody that it can get at.
+    bool fight(const objPlayer& player);
+
+private:
+    /// Something to walk to, and how long the walk is.
+    struct Errand {
+        const Instance* target = nullptr;
+        double walk = 1e9;
+    };
+
+    Errand nearestOf(KindId family, double reach, const std::function<bool(const Instance&)>& wanted) const;
+    void shoot(const objPlayer& player, const Instance& enemy);
+    void charge(const objPlayer& player, const Instance& enemy);
+    void finishOff(const objPlayer& player, const Instance& body);
+    void fetch(const objPlayer& player, const Instance& item);
+    bool hasStalled();
+
+    Hands& hands_;
+    double detourForGun_ = 0;
+    int foesLeft_ = 0;
+    int framesWithoutProgress_ = 0;
+};
+
+} // namespace palmora::playtest
