@@ -64,10 +64,30 @@ const Instance* mostPressing(const objPlayer& player) {
     return worst;
 }
 
+bool isUnderFire(Point place) {
+    for (const objEnemy& enemy : all<objEnemy>()) {
+        const bool hunting = enemy.ammo > 0 && enemy.alert != Alert::AtRest;
+        if (hunting && distance(place, enemy.position()) < sightRange && isClearShot(enemy.position(), place))
+            return true;
+    }
+    return false;
+}
+
+/// Out of every gunman's line, shoulders and all.
+bool isWellCovered(Point place) {
+    constexpr double shoulder = 6;
+    for (const Point offset : {Point{}, {shoulder, 0}, {-shoulder, 0}, {0, shoulder}, {0, -shoulder}})
+        if (isUnderFire(place + offset))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void Fighter::startAfresh() {
     detourForGun_ = 60 + hands_.roll(500);
+    longestRush_ = 50 + hands_.roll(40);
+    cover_.reset();
     framesWithoutProgress_ = 0;
 }
 
@@ -105,6 +125,9 @@ bool Fighter::fight(const objPlayer& player) {
         return true;
     }
 
+    if (arms != Arms::Gun && ambush(player))
+        return true;
+
     const Errand enemy = nearestOf(kindOf<objEnemy>, swingRange / 2, [&](const Instance& candidate) {
         return arms == Arms::Gun || !shrugsOffBlows(player, candidate);
     });
@@ -131,6 +154,26 @@ bool Fighter::fight(const objPlayer& player) {
     } else {
         return false;
     }
+    return true;
+}
+
+bool Fighter::ambush(const objPlayer& player) {
+    const Errand nearest = nearestOf(kindOf<objEnemy>, swingRange / 2, [](const Instance&) { return true; });
+    const bool nearestInSight = nearest.target && isClearShot(player.position(), nearest.target->position());
+    if (nearest.walk < (nearestInSight ? longestRush_ : swingRange / 2))
+        return false;
+
+    if (isUnderFire(player.position())) {
+        if (!cover_ || isUnderFire(*cover_) || stepCount() % 10 == 0)
+            cover_ = hands_.map.nearestPlace(min(nearest.walk, 120), isWellCovered);
+        framesToLurk_ = 60 + hands_.roll(120);
+    } else if (--framesToLurk_ <= 0) {
+        cover_.reset();
+    }
+    if (!cover_)
+        return false;
+    hands_.aim(player, nearest.target ? nearest.target->position() : *cover_);
+    hands_.walk(player, *cover_);
     return true;
 }
 

@@ -27,9 +27,14 @@ private:
     void finishOff(const objPlayer& player, const Instance& body);
     void fetch(const objPlayer& player, const Instance& item);
     bool hasStalled();
+    /// Lets a gunman who is too far to run at come round a corner instead. Answers whether it is doing so.
+    bool ambush(const objPlayer& player);
 
     Hands& hands_;
     double detourForGun_ = 0;
+    double longestRush_ = 0;
+    std::optional<Point> cover_;
+    int framesToLurk_ = 0;
     int foesLeft_ = 0;
     int framesWithoutProgress_ = 0;
 };

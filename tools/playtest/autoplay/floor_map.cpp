@@ -67,6 +67,7 @@ void FloorMap::markObstacles(const Instance& player) {
 void FloorMap::measureFrom(Point start) {
     cost_.assign(blocked_.size(), unreached);
     before_.assign(blocked_.size(), -1);
+    nearestFirst_.clear();
     std::array<std::vector<int>, diagonalCost + 1> buckets;
     cost_[cellAt(start)] = 0;
     buckets[0] = {cellAt(start)};
@@ -76,6 +77,7 @@ void FloorMap::measureFrom(Point start) {
         for (const int cell : due) {
             if (cost_[cell] != cost)
                 continue;
+            nearestFirst_.push_back(cell);
             for (const int down : {-columns_, 0, columns_}) {
                 for (const int across : {-1, 0, 1}) {
                     const int next = cell + down + across;
@@ -120,6 +122,17 @@ int FloorMap::closestCellTo(Point goal) const {
 std::optional<double> FloorMap::distanceTo(Point goal, double reach) const {
     const int cell = bestCellNear(goal, reach);
     return cell < 0 ? std::nullopt : std::optional(cost_[cell] * cellSize / straightCost);
+}
+
+std::optional<Point> FloorMap::nearestPlace(double longestWalk, const std::function<bool(Point)>& suits) const {
+    for (const int cell : nearestFirst_) {
+        if (cost_[cell] * cellSize / straightCost > longestWalk)
+            break;
+        const bool onCoarseGrid = cell % columns_ % 2 == 0 && cell / columns_ % 2 == 0;
+        if (onCoarseGrid && suits(centreOf(cell)))
+            return centreOf(cell);
+    }
+    return std::nullopt;
 }
 
 bool FloorMap::isStraightWalk(Point from, Point to) const {

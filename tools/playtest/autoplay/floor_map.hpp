@@ -15,6 +15,8 @@ public:
     std::optional<double> distanceTo(Point goal, double reach) const;
     /// The point to head for now, on the way to the goal or to the nearest that he can get to it.
     Point nextStop(Point from, Point goal, double reach) const;
+    /// The place with the shortest walk, of at most that length, that suits.
+    std::optional<Point> nearestPlace(double longestWalk, const std::function<bool(Point)>& suits) const;
 
 private:
     static constexpr double cellSize = 4;
@@ -37,6 +39,7 @@ private:
     std::vector<bool> blocked_;
     std::vector<int> cost_;
     std::vector<int> before_;
+    std::vector<int> nearestFirst_;
 };
 
 /// Whether a bullet would get from one point to the other.
