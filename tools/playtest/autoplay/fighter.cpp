@@ -17,9 +17,7 @@ constexpr double detourForMeleeWeapon = 160;
 enum class Arms { Fists, Melee, Gun };
 
 Arms armsOf(const Hold* hold, int ammo) {
-    if (!hold)
-        return Arms::Fists;
-    if (hold->swing)
+    if (hold && hold->swing)
         return hold->item ? Arms::Melee : Arms::Fists;
     return ammo > 0 ? Arms::Gun : Arms::Fists;
 }
@@ -47,7 +45,8 @@ bool shrugsOffBlows(const objPlayer& player, const Instance& enemy) {
         return false;
     if (enemy.is<objDog>())
         return armsOf(player) == Arms::Fists;
-    return !player.is<objPigButcher>() && isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
+    return !player.is<objPigButcher>() &&
+           isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
 }
 
 /// The most pressing of those in plain sight: whoever has seen the player comes first.
@@ -87,6 +86,8 @@ bool isWellCovered(Point place) {
 void Fighter::startAfresh() {
     detourForGun_ = 60 + hands_.roll(500);
     longestRush_ = 50 + hands_.roll(40);
+    firstQuarry_ = hands_.roll(1000);
+    quarry_ = {};
     cover_.reset();
     framesWithoutProgress_ = 0;
 }
@@ -103,7 +104,8 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
                                    const std::function<bool(const Instance&)>& wanted) const {
     Errand best;
     for (const Instance& candidate : all(family))
-        if (const auto walk = hands_.map.distanceTo(candidate.position(), reach); walk && *walk < best.walk && wanted(candidate))
+        if (const auto walk = hands_.map.distanceTo(candidate.position(), reach);
+            walk && *walk < best.walk && wanted(candidate))
             best = {&candidate, *walk};
     return best;
 }
@@ -136,7 +138,8 @@ bool Fighter::fight(const objPlayer& player) {
         return candidate.speed < 1 && armsOf(player, candidate) > arms;
     });
     const bool threatened = inSight && !shrugsOffBlows(player, *inSight);
-    const double detour = item.target && armsOf(player, *item.target) == Arms::Gun ? detourForGun_ : detourForMeleeWeapon;
+    const double detour =
+        item.target && armsOf(player, *item.target) == Arms::Gun ? detourForGun_ : detourForMeleeWeapon;
 
     if (holdsEmptyGun(player) && !item.target && inSight) {
         hands_.aim(player, inSight->position());
@@ -146,7 +149,7 @@ bool Fighter::fight(const objPlayer& player) {
     } else if (body.target && body.walk < enemy.walk + (threatened ? -50 : 100)) {
         finishOff(player, *body.target);
     } else if (enemy.target) {
-        charge(player, *enemy.target);
+        charge(player, threatened || enemy.walk < longestRush_ ? *enemy.target : quarry(player, *enemy.target));
     } else if (item.target) {
         fetch(player, *item.target);
     } else if (anyEnemy.target) {
@@ -155,6 +158,18 @@ bool Fighter::fight(const objPlayer& player) {
         return false;
     }
     return true;
+}
+
+const Instance& Fighter::quarry(const objPlayer& player, const Instance& nearest) {
+    if (firstQuarry_ % 3 != 0) {
+        int skipped = firstQuarry_ / 3 % count<objEnemy>();
+        for (const objEnemy& enemy : all<objEnemy>())
+            if (skipped-- == 0 && !shrugsOffBlows(player, enemy))
+                quarry_ = enemy;
+        firstQuarry_ = 0;
+    }
+    const Instance* chosen = quarry_.get();
+    return chosen && hands_.map.distanceTo(chosen->position(), swingRange / 2) ? *chosen : nearest;
 }
 
 bool Fighter::ambush(const objPlayer& player) {

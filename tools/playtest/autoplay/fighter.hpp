@@ -27,6 +27,8 @@ private:
     void finishOff(const objPlayer& player, const Instance& body);
     void fetch(const objPlayer& player, const Instance& item);
     bool hasStalled();
+    /// Whom to go looking for. In most lives it begins with somebody at random, which takes it in by another door.
+    const Instance& quarry(const objPlayer& player, const Instance& nearest);
     /// Lets a gunman who is too far to run at come round a corner instead. Answers whether it is doing so.
     bool ambush(const objPlayer& player);
 
@@ -35,6 +37,8 @@ private:
     double longestRush_ = 0;
     std::optional<Point> cover_;
     int framesToLurk_ = 0;
+    int firstQuarry_ = 0;
+    Ref<> quarry_;
     int foesLeft_ = 0;
     int framesWithoutProgress_ = 0;
 };
