@@ -2,7 +2,6 @@
 
 namespace palmora {
 
-void scrCreateBackground() {}
 void scrCreateOceanWaves() {}
 
 } // namespace palmora
