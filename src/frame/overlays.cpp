@@ -40,7 +40,7 @@ bool isRestartOffered() {
         if (couch.state < 5)
             return false;
     for (const objCar& vehicle : all<objCar>())
-        if (!global.editor && vehicle.done < 2)
+        if (!global.editor && vehicle.done != objCar::Arrival::Over)
             return false;
     return true;
 }

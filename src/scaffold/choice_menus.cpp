@@ -2,9 +2,6 @@
 
 namespace palmora {
 
-void scrDrawMaskMenu() {}
 void scrDrawWeaponMask() {}
-void scrDrawCobraMaskMenu() {}
-void scrDrawSonStyleMenu() {}
 
 } // namespace palmora

@@ -7,7 +7,8 @@ namespace palmora {
 /// The henchman on his couch.
 struct objHenchmanCouch : Kind<objHenchmanCouch> {
     int state = 0; ///< Below 5 the scene is still running.
-    FIELDS(state)
+    int wait = 0;
+    FIELDS(state, wait)
 };
 
 } // namespace palmora

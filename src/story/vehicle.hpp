@@ -4,9 +4,11 @@
 
 namespace palmora {
 
-/// The vehicle that brings the player to a level and takes him away.
+/// The family of vehicles that bring the player to a level or take him away.
 struct objCar : Kind<objCar> {
-    int done = 0; ///< Below 2 while it is still arriving.
+    enum class Arrival { Inside, WalkingOut, Over };
+
+    Arrival done = Arrival::Inside; ///< Until it is over, the floor cannot be restarted.
     FIELDS(done)
 };
 
