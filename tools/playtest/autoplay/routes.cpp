@@ -2,6 +2,7 @@
 
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
+#include "runtime/snapshot.hpp"
 
 namespace palmora::playtest {
 
@@ -30,19 +31,29 @@ struct Walker {
         return thing != nullptr;
     }
 
+    /// By a zone or a lift.
     bool takeExitTo(Room room) const;
     bool getIntoCar() const { return use(first(kindOf<objCar>), 64); }
 };
 
 bool Walker::takeExitTo(Room room) const {
+    // One that he has just come out of has to be left before it works again.
     for (const objNextroom& zone : all<objNextroom>()) {
         if (zone.nextroom != room)
             continue;
         const Box& area = zone.bounds();
         const Point middle = Point{area.left + area.right, area.top + area.bottom} * 0.5;
-        // One that he has just come through has to be stepped out of first.
         walkTo(zone.active ? middle : middle - Point{1.0 * sign(zone.addx), 1.0 * sign(zone.addy)} * 48);
         return true;
+    }
+    for (const KindId kind : {kindOf<objElevator>, kindOf<objEditorElevator>}) {
+        for (Instance& lift : all(kind)) {
+            if (static_cast<const Exit&>(lift).nextroom != room)
+                continue;
+            const bool hasJustArrived = findField(lift, "wait")->read().number() != 0;
+            walkTo(lift.position() + rotated({36, hasJustArrived ? 104.0 : 36.0}, lift.image_angle));
+            return true;
+        }
     }
     return false;
 }
@@ -55,10 +66,21 @@ void crossLevel(const Walker& walker) {
         walker.takeExitTo(roomBefore(currentRoom()));
 }
 
+struct Route {
+    Room room;
+    void (*follow)(const Walker&);
+};
+
+/// Any other room is crossed as a floor of a level.
+constexpr Route routes[] = {
+    {rmFansHeadQuarters, crossLevel},
+};
+
 } // namespace
 
 void followRoute(Hands& hands, const objPlayer& player) {
-    crossLevel({hands, player});
+    const Route* route = findRow(routes, &Route::room, currentRoom());
+    (route ? route->follow : crossLevel)({hands, player});
 }
 
 } // namespace palmora::playtest
