@@ -58,7 +58,7 @@ TEST_F(Executions, ChooseTheirMoveAndLeaveTheRightCorpseAndWeapon) {
         ASSERT_TRUE(playOut());
 
         EXPECT_EQ(first<objDeadBody>()->sprite_index.get(), c.corpse);
-        EXPECT_EQ(first<objDeadBody>()->image_index, min(c.corpseFrame, frameCount(c.corpse) - 1));
+        EXPECT_EQ(first<objDeadBody>()->image_index, c.corpseFrame);
         EXPECT_EQ(livingPlayer()->sprite_index.get(), c.heldAfter);
         EXPECT_EQ(livingPlayer()->ammo, c.ammoAfter);
         EXPECT_EQ(count<objWeapon>(), c.dropped);
