@@ -114,6 +114,16 @@ TEST_F(Figures, TheGamesOwnHaveTheFrameCountsThatItsRulesNeed) {
         {"spr(EGang|EMafia|Colombian)DeadPieces", 8, 8},
         {"sprWriterDisarm.*|sprWriterDropJacket", 8, 16},
         {"sprColombianHiding.*|sprSoldierHiding", 5, 5},
+        // A victim's last frame is his corpse.
+        {"spr.*DieBlunt|sprVictim.KillBlunt|sprGangLeaderDie2|sprEMafiaDieBottleBroken", 12, 12},
+        {"spr.*Die(Stomp|Bash|9mm|Cop|Shotgun|Sword|KnifeSon)|sprVictim.KillStomp|sprGuardDieKnife", 4, 4},
+        {"spr(EGang|EMafia|Colombian|Soldier)DieKnife|spr.*(Die|Kill)(Chain|ChainsawLean)", 14, 14},
+        {"spr.*(Die|Kill)Chainsaw[12]|spr.*DieClub|sprSonKillClub|spr.*KillDog", 18, 18},
+        {"spr.*(Die|Kill)Lean|spr.*DieUzi|sprPigKillLeanPolice", 10, 10},
+        {"spr.*Die(Blunt)?Writer|sprGangLeaderDie", 16, 16},
+        {"spr.*DieMachete", 22, 22},
+        {"sprGuardDieStick", 26, 26},
+        {"sprWriterCpr2|sprEMafiaDeadCpr", 40, 40},
     };
     for (const auto& rule : rules) {
         int matches = 0;
