@@ -158,6 +158,10 @@ Json& Json::add(std::string_view key, Json value) {
     return push(std::move(value));
 }
 
-bool Json::operator==(const Json&) const = default;
+// Written out, because Clang 16 crashes on the defaulted form for a type that holds itself.
+bool Json::operator==(const Json& other) const {
+    return type_ == other.type_ && number_ == other.number_ && text_ == other.text_ && keys_ == other.keys_ &&
+           items_ == other.items_;
+}
 
 } // namespace palmora
