@@ -162,7 +162,8 @@ void obj_mobilecontroller::preDraw() {
     for (Instance& trip : all(kindOf<objLSD>)) {
         const ViewCoordinates screen;
         scrDrawLSD(trip);
-        scrDrawCredits(trip);
+        if (auto* host = dynamic_cast<CreditsHost*>(&trip))
+            scrDrawCredits(*host);
     }
 }
 

@@ -32,18 +32,18 @@ void drawGrain(Blend blend, Colour tint) {
     drawSpriteTiled(sprNoise, 0, {-random(32), -random(32)}, {.colour = tint});
 }
 
-void drawVignette() {
+void drawVignette(double strength) {
     const double radius = 370 + random(34);
     const Colour cast = mix(mint, navy, 0.1 + random(0.4));
     const Blending darken(Blend::Subtract);
-    drawCircle(view.size() * 0.5, radius, black, mix(grey, cast, 0.15 + random(0.15)));
+    drawCircle(view.size() * 0.5, radius, black, mix(black, mix(grey, cast, 0.15 + random(0.15)), strength));
 }
 
-void drawFadeVeil(double amount, bool fadingOut) {
+void drawFadeVeil(double amount, bool fadingOut, Colour drained) {
     const double t = 0.5 + 0.5 * dcos(amount);
     const double u = abs(dsin(amount));
     const Colour leading = mix(black, mix(mint, white, t), t);
-    const Colour trailing = amount <= 90 ? white : mix(black, mix(pink, white, u), u);
+    const Colour trailing = amount <= 90 ? white : mix(black, mix(drained, white, u), u);
     const Blending darken(Blend::Subtract);
     drawRectangle(wholeView(), fadingOut ? Tint::horizontal(trailing, leading) : Tint::horizontal(leading, trailing));
 }

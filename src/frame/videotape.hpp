@@ -12,9 +12,9 @@ Box wholeView();
 /// Fresh grain in every frame.
 void drawGrain(Blend blend = Blend::Subtract, Colour tint = colours::white);
 /// Flickering dark corners.
-void drawVignette();
-/// Black at an amount of 0 and clear at 180. In between, one side turns green and the other magenta.
-void drawFadeVeil(double amount, bool fadingOut);
+void drawVignette(double strength = 1);
+/// Black at an amount of 0 and clear at 180. In between, one side loses its green and the other loses `drained`.
+void drawFadeVeil(double amount, bool fadingOut, Colour drained = colours::pink);
 /// Drop-outs and a band of tracking noise, at a strength of up to 100.
 void drawTapeGlitch(double strength);
 

@@ -1,7 +1,0 @@
-#include "presentation/film_credits.hpp"
-
-namespace palmora {
-
-void scrDrawCredits(Instance&) {}
-
-} // namespace palmora
