@@ -46,6 +46,11 @@ struct objMaskMenu : Kind<objMaskMenu, ChoiceMenu> {
 
     void create() override {
         alpha = 0;
+        roomStart();
+    }
+
+    /// The room's exits have just centred the view on the van, where the bars would hide it.
+    void roomStart() override {
         if (!inRoom(rmFansLevel2Floor1)) // There the camera has followed the van in.
             frameVehicle(kindOf<objFansVan>);
     }
@@ -130,6 +135,7 @@ struct objSonStyleMenu : Kind<objSonStyleMenu, ChoiceMenu> {
     Design design() const override { return {entries, {212, 44, 64}, {255, 190, 60}, 1.6}; }
 
     void create() override { frameVehicle(kindOf<objSonCar>); }
+    void roomStart() override { create(); }
 
     void step() override {
         if (on)

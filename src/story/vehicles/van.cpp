@@ -41,6 +41,8 @@ void objFansVan::setUp() {
 }
 
 void objFansVan::endRepair() {
+    if (sprite_index != sprFansVanRepairHQ)
+        return;
     sprite_index = sprFansVan;
     image_speed = 0;
     image_index = 0;
