@@ -79,7 +79,9 @@ struct objFilmTitle : Kind<objFilmTitle> {
         const DrawingInto layer(surf);
         drawRectangle({0, 0, roomWidth(), roomHeight()}, black, 0.1);
         if (wait > 0) {
-            --wait;
+            // Dimming never quite reaches black, and would leave the last credit burnt in.
+            if (--wait == 0)
+                drawClear(black);
         } else if (showsTitle()) {
             moveTitle();
             letterTitle();
@@ -143,7 +145,7 @@ private:
 
     void letterTitle() const {
         const Point firstWordAt{64 - creditx, titleTop()};
-        drawText("HOG TIDE:", firstWordAt + Point{16, -12}, {Font43}, halfSize(red, alpha));
+        drawText("HOG TIDE:", firstWordAt + Point{6, -12}, {Font43}, halfSize(red, alpha));
         drawText("Twilight", firstWordAt, {fntFilmTitle1}, halfSize(white, alpha, titleTilt));
         const Blending light(Blend::Add);
         for (int copy = 0; copy < roundToInt(10 * pulse(dir / 2)); ++copy) {

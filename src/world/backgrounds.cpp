@@ -27,6 +27,10 @@ bool isFlaring() {
     return above(global.blink, 0);
 }
 
+bool scrGetThunderOn() {
+    return !inRoom(rmSubway1, rmTutorialFloor1);
+}
+
 KindId backgroundOfRoom() {
     if (exists<objZazed>())
         return {};
@@ -115,7 +119,7 @@ void objBG::paintPulsing(Colour from, Colour to) {
 
 void NightBackground::create() {
     Base::create();
-    thunderon = !inRoom(rmSubway1, rmTutorialFloor1);
+    thunderon = scrGetThunderOn();
 }
 
 void NightBackground::paintNight(double rippleRed, double topRed) {
