@@ -41,6 +41,12 @@ inline Point around(Point point, double spread) {
     return {around(point.x, spread), around(point.y, spread)};
 }
 
+/// Launches from any point within `spread` of a centre, away from it, at any speed in a range.
+inline Instance& burstFrom(KindId kind, Point centre, double spread, double slowest, double fastest) {
+    const Point at = around(centre, spread);
+    return launch(kind, at, directionTo(centre, at), random(slowest, fastest));
+}
+
 /// -1 or 1.
 inline int randomSign() {
     return oneIn(2) ? -1 : 1;

@@ -20,7 +20,7 @@ void Globals::visitFields(FieldVisitor& visitor) {
           mobile_touch_left, mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x,
           mobile_touch_leftthumb_y, mobile_touch_rightthumb_x, mobile_touch_rightthumb_y);
     VISIT(style, maskindex, maskon, cocked, sprite, lastplayerposition, lastplayersprite);
-    VISIT(dir, shake, blink, on, left, right, up, down);
+    VISIT(dir, shake, lightx, blink, on, left, right, up, down);
 }
 
 } // namespace palmora

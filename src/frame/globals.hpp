@@ -96,6 +96,7 @@ struct Globals {
     // ---- World ----
     double dir = 0; ///< A phase for overlays, one degree a frame.
     double shake = 0;
+    double lightx = 0;          ///< The tunnel light that sweeps past a subway car.
     double blink = 0;           ///< The background's flare after a death.
     bool on = false;            ///< Enemies that were held back return at the next start of their room.
     PathGrid grid;              ///< Plan on roomGrid(), which builds this when it is missing or stale.

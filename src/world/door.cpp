@@ -1,6 +1,7 @@
 #include "world/door.hpp"
 
 #include "assets/building.hpp"
+#include "assets/props.hpp"
 #include "assets/sounds.hpp"
 #include "frame/sound.hpp"
 #include "player/player.hpp"
@@ -18,11 +19,13 @@ struct objEditorAtticDoorV : Kind<objEditorAtticDoorV, objEditorDoorV> {};
 struct objCellDoorH : Kind<objCellDoorH, objEditorDoorH> {};
 /// A wardrobe's door, which only the player opens.
 struct objDoorWardrobe : Kind<objDoorWardrobe, objEditorDoorV> {};
+/// The left and the right leaf of a steel double door, which only the player opens.
+struct objSteelDoorH : Kind<objSteelDoorH, objEditorDoorH> {};
+struct objSteelDoorH2 : Kind<objSteelDoorH2, objEditorDoorH> {};
 
 namespace {
 
 constexpr double leafLength = 32;
-constexpr double stop = 135;
 constexpr double hardSwing = 3.5;
 constexpr double drag = 0.25;
 
@@ -103,13 +106,12 @@ constexpr DoorRules doors[] = {
     {kindOf<objCellDoorH>,        sprCellDoorH,    {0, 3}, horizontal,        nullptr,           nullptr,
      IgnoresFrozenPlayer},
     {kindOf<objDoorWardrobe>,     sprDoorWardrobe, {5, 0}, vertical,          nullptr,           nullptr},
+    {kindOf<objSteelDoorH>,       sprSteelDoorH,   {0, 3}, horizontal,        nullptr,           nullptr,
+     IgnoresFrozenPlayer},
+    {kindOf<objSteelDoorH2>,      sprSteelDoorH2,  {0, 3}, mirroredForPlayer, nullptr,           nullptr,
+     IgnoresFrozenPlayer},
 };
 // clang-format on
-
-/// The dog that trots off after its meal leaves doors alone.
-bool pushesDoors(const Instance& enemy) {
-    return !enemy.isExactly<objDog>();
-}
 
 } // namespace
 
@@ -217,26 +219,33 @@ bool objEditorDoorV::yieldToEnemies() {
 }
 
 void objEditorDoorV::turn() {
-    image_angle += swingspeed;
-    if (meets<objFurniture>(position())) {
-        image_angle -= swingspeed;
-        swingspeed *= -0.5;
-    }
-    if (abs(image_angle) > stop) {
-        swingspeed = -sign(image_angle) * abs(swingspeed);
-        image_angle = sign(image_angle) * stop;
-    }
+    swingBetween(-stop, stop);
     if (abs(swingspeed) < hardSwing && abs(image_angle) < 6) {
         image_angle = 0;
         swingspeed = 0;
         if (!rules().has(ForgetsSwingerWhenShut))
             return;
     }
+    slowBy(drag);
+}
 
-    if (swingspeed > drag) {
-        swingspeed -= drag;
-    } else if (swingspeed < 0) {
-        swingspeed += drag;
+void objEditorDoorV::swingBetween(double lowest, double highest) {
+    image_angle += swingspeed;
+    if (meets<objFurniture>(position())) {
+        image_angle -= swingspeed;
+        swingspeed *= -0.5;
+    }
+    if (image_angle < lowest || image_angle > highest) {
+        swingspeed = (image_angle < lowest ? 1 : -1) * abs(swingspeed);
+        image_angle = clamp(image_angle, lowest, highest);
+    }
+}
+
+void objEditorDoorV::slowBy(double loss) {
+    if (above(swingspeed, loss)) {
+        swingspeed -= loss;
+    } else if (below(swingspeed, 0)) {
+        swingspeed += loss;
     } else {
         swingspeed = 0;
         swinger = Swinger::Nobody;
@@ -244,6 +253,6 @@ void objEditorDoorV::turn() {
 }
 
 REGISTER_KINDS(objEditorDoorV, objEditorDoorH, objEditorDoorH2, objEditorDoorV2, objEditorAtticDoorH,
-               objEditorAtticDoorV, objCellDoorH, objDoorWardrobe);
+               objEditorAtticDoorV, objCellDoorH, objDoorWardrobe, objSteelDoorH, objSteelDoorH2);
 
 } // namespace palmora

@@ -32,6 +32,11 @@ struct objEditorDoorV : Kind<objEditorDoorV> {
     static void collisions(Collisions<objEditorDoorV>& on);
 
 protected:
+    static constexpr double stop = 135;
+
+    /// The dog that trots off after its meal leaves doors alone.
+    static bool pushesDoors(const Instance& enemy) { return !enemy.isExactly<objDog>(); }
+
     /// The kind's row in the table of doors.
     const DoorRules& rules() const;
     bool canBePushed() const { return init && !solid; }
@@ -39,6 +44,9 @@ protected:
     /// Sets it going in that sense: 1 is counter-clockwise.
     void push(int sense);
     void turn();
+    /// One step of the swing, which rebounds from furniture and from those two angles.
+    void swingBetween(double lowest, double highest);
+    void slowBy(double loss);
 
 private:
     void hang();

@@ -21,11 +21,11 @@ Point onSheet(bool vertical, double along, double across) {
     return vertical ? Point{across, along} : Point{along, across};
 }
 
+} // namespace
+
 void playGlassSound() {
     sound_play(choose({sndGlass1, sndGlass2}));
 }
-
-} // namespace
 
 void Glass::noteHit(Point impact, double direction) {
     shotdir = direction;

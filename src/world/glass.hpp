@@ -58,6 +58,8 @@ protected:
     std::optional<Sheet> sheet() const override { return Sheet{.length = 64}; }
 };
 
+void playGlassSound();
+
 /// Smashes every intact pane that a flying corpse overlaps.
 void scrFlyThroughWindow(const Instance& corpse);
 

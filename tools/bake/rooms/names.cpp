@@ -20,7 +20,7 @@ KindPattern row(const char* name, Role role, const char* sprite) {
 const KindPattern kindPatterns[] = {
     row("(?:Editor)?((?:Brick|Soft|Porch|Sewer|Wood|Renovation)?Wall[HV])", Role::wall, "spr$1"),
     row("(WoodWindow[HV])", Role::window, "spr$1"),
-    row("(?:Editor)?((?:Attic|Cell)?Door(?:[HV]2?|Wardrobe))", Role::door, "spr$1"),
+    row("(?:Editor)?((?:Attic|Cell|Steel|Vault)?Door(?:[HV]2?|Wardrobe)?)", Role::door, "spr$1"),
     row("Furniture|Solid", Role::obstacle, ""),
     row("(EGangIdle.*)", Role::enemy, "spr$1"),
     row("(EGang|EMafia|Colombian|Guard|Soldier)Melee.*", Role::enemy, "spr$1WalkKnife"),
@@ -84,9 +84,15 @@ const std::string& Names::neighbour(const std::string& room, int offset, const L
 KindGuess Names::guess(const std::string& kind) const {
     const std::string name = kind.substr(std::string_view("obj").size());
     std::smatch match;
-    for (const KindPattern& pattern : kindPatterns)
-        if (std::regex_match(name, match, pattern.name))
-            return {pattern.role, findSprite(match.format(pattern.sprite))};
+    for (const KindPattern& pattern : kindPatterns) {
+        if (!std::regex_match(name, match, pattern.name))
+            continue;
+        const BakedSprite* sprite = findSprite(match.format(pattern.sprite));
+        // The sprites of the props that the level editor offers carry its mark.
+        for (const char* marked : {"sprTArn", "sprTarn"})
+            sprite = sprite ? sprite : findSprite(marked + name);
+        return {pattern.role, sprite};
+    }
     return {};
 }
 

@@ -25,6 +25,7 @@ public:
     const BakedSprite* findSprite(const std::string& name) const;
     const BakedSprite& sprite(const std::string& name, const Line& line) const;
     const BakedSprite& tileSet(const std::string& name, const Line& line) const;
+    bool isKind(const std::string& name) const { return kinds.contains(name); }
     void requireKind(const std::string& name, const Line& line) const;
     void requireRoom(const std::string& name, const Line& line) const;
     /// The room that stands `offset` places from this one in room order.

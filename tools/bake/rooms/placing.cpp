@@ -117,7 +117,7 @@ void Placer::scatter(const Line& line, const Words& words) {
 Placed Placer::begin(const Line& line, const std::string& name) const {
     Placed placed;
     placed.line = line;
-    if (name.starts_with("obj")) {
+    if (name.starts_with("obj") || names.isKind(name)) {
         names.requireKind(name, line);
         const KindGuess guess = names.guess(name);
         placed.kind = name;
