@@ -152,7 +152,7 @@ void objWeapon::strike(objEnemy& enemy) {
     const double heading = direction;
     const bool fast = atLeast(speed, knockDownSpeed);
     rebound(enemy);
-    if (!fast)
+    if (!fast || enemy.takeBlow(heading))
         return;
 
     if (enemy.is<objVictim6>()) {

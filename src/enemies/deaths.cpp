@@ -151,6 +151,8 @@ void scrEnemyDieMelee(objEnemy& victim) {
         return;
     objPlayer& player = *first<objPlayer>();
     const double direction = directionTo(player.position(), victim.position());
+    if (victim.takeBlow(direction))
+        return;
     if (melee == Melee::KnockDown)
         return knockOut(victim, player, direction);
 

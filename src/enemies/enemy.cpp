@@ -46,7 +46,7 @@ void objEnemy::endStep() {
     for (const objEditorDoorV* door : allMeeting<objEditorDoorV>(position())) {
         if (door->swinger != Swinger::Player || abs(door->swingspeed) <= 1)
             continue;
-        if (!canBeKnockedDown() || contains(tooHeavyForDoors, kind()))
+        if (takeBlow(awayFrom(*door, position())) || !canBeKnockedDown() || contains(tooHeavyForDoors, kind()))
             return;
         sound_play(sndDoorHit);
         sound_play(sndPunch);

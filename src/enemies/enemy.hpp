@@ -39,6 +39,9 @@ struct objEnemy : Kind<objEnemy, Actor> {
     static void collisions(Collisions<objEnemy>& on) { on.touching<objBullet>(&objEnemy::shotBy); }
 
     virtual void shotBy(Instance& bullet);
+    /// Offered every swing, thrown weapon and door that hits him. True if he falls in a way of his own, and the
+    /// common rules are to leave him alone.
+    virtual bool takeBlow(double /*direction*/) { return false; }
     /// Looks, and remembers the result in `check`.
     Sight lookAt(Point point, double marchStep) { return check = scrLook(*this, point, marchStep); }
     /// False for those who have no way to lie down and get up: dogs, and the victims with a fall of their own.

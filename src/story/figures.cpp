@@ -1,7 +1,7 @@
 #include "story/figures.hpp"
 
 #include "assets/frame.hpp"
-#include "enemies/sight.hpp"
+#include "enemies/pursuit.hpp"
 #include "enemies/walking.hpp"
 #include "frame/geometry.hpp"
 #include "story/scene.hpp"
@@ -28,8 +28,7 @@ void Follower::followPlayer(bool showsWalk) {
         friction = 0.5;
     } else if (scrLook(*this, leader, stareStep) == Sight::Clear) {
         endPath();
-        const Point pulled = velocity() + polar(0.5, directionTo(position(), leader));
-        setMotion(directionTo({}, pulled), min(distance({}, pulled), topSpeed));
+        accelerateToward(*this, leader, 0.5, topSpeed);
         friction = 0;
     } else if (countDown(lookreload)) {
         scrSwanChase(*this, leader);
