@@ -64,9 +64,9 @@ TEST_F(Scene, AFollowerGivesUpOnAPlaceDeepInsideASolid) {
 }
 
 TEST_F(Scene, IdleFiguresRestAndStartAgain) {
-    for (const KindId kind : {kindOf<objSwan2Sitting>, kindOf<objSwanIdleJoint>, kindOf<objSquadBlack1>,
-                              kindOf<objSquadJacket1>, kindOf<objSoundEngineer>, kindOf<objWriterCourt>,
-                              kindOf<objWarSwan1>, kindOf<objCameraman>}) {
+    for (const KindId kind :
+         {kindOf<objSwan2Sitting>, kindOf<objSwanIdleJoint>, kindOf<objSquadBlack1>, kindOf<objSquadJacket1>,
+          kindOf<objSoundEngineer>, kindOf<objWriterCourt>, kindOf<objWarSwan1>, kindOf<objCameraman>}) {
         game.arena();
         Instance& figure = spawn(kind, spot);
         figure.sprite_index = sprSquadJacket1Idle;

@@ -6,12 +6,8 @@
 namespace palmora {
 namespace {
 
-#define SHOT(n) if (getenv("SHOTS")) game.shot("/tmp/tutorial/s" n ".png")
-
 /// Plays the opening film with keys and mouse only.
-struct Tutorial : testing::Test {
-    playtest::Stage game{{.seed = getenv("SEED") ? std::uint64_t(atoi(getenv("SEED"))) : 1, .camera = getenv("SHOTS") != nullptr}};
-
+struct Tutorial : GameTest {
     void steerToward(Point way) {
         const std::pair<Key, double> keys[] = {{Key::D, way.x}, {Key::A, -way.x}, {Key::S, way.y}, {Key::W, -way.y}};
         for (const auto& [key, lead] : keys)
@@ -61,9 +57,6 @@ struct Tutorial : testing::Test {
 
     void readOn() {
         ASSERT_TRUE(game.stepUntil(isTalking, 400));
-        game.step(40);
-        SHOT("15");
-        if (!exists<objDirectorWalk>()) SHOT("14");
         while (isTalking()) {
             game.step(Conversation::pagePause);
             game.tap(Key::MouseLeft);
@@ -73,47 +66,33 @@ struct Tutorial : testing::Test {
     void reachTheBar() {
         game.enter(rmTutorialFloor1);
         expectCaption("WALK WITH");
-        game.step(40);
-        SHOT("01");
         walk({{164, 272}});
         expectCaption("USE THE DOOR");
-        SHOT("02");
         walk({{208, 272}});
         expectCaption("TO EXECUTE");
-        game.step(30);
-        SHOT("03");
         pursue(kindOf<objVictim3KnockedOut>, 16, Key::Space);
         expectCaption("LOOK AROUND");
-        SHOT("04");
         walk({{304, 250}, {304, 140}, {264, 124}});
         expectCaption("PICK UP HAMMER");
-        SHOT("05");
         pursue(kindOf<objHammer>, 16, Key::MouseRight);
         expectCaption("SWING WEAPON");
         expectCaption("THROW WEAPON");
         walk({{330, 144}, {400, 140}, {480, 126}});
-        game.step(60);
-        SHOT("06");
         pursue(kindOf<objVictim1>, 28, Key::MouseLeft);
         expectCaption("KILL EVERYONE");
         walk({{560, 160}, {560, 214}});
     }
 
     void goUpstairs() {
-        game.step(8);
-        SHOT("07");
         pursue(kindOf<objVictim2>, 60, Key::MouseLeft);
         expectCaption("PROCEED TO THE NEXT FLOOR");
         walk({{500, 240}, {404, 240}});
-        SHOT("08");
         walk({{404, 280}});
         ASSERT_TRUE(game.until(rmTutorialFloor2, 60));
     }
 
     void finishTheFilm() {
         expectCaption("PICK UP THE SHOTGUN");
-        game.step(40);
-        SHOT("09");
         walk({{404, 324}});
         pursue(kindOf<objShotgunWall>, 40, Key::MouseRight);
         expectCaption("HOLD MOUSE OVER ENEMY");
@@ -123,19 +102,15 @@ struct Tutorial : testing::Test {
         game.step();
         game.tap(Key::MouseMiddle);
         expectCaption("TO SHOOT");
-        SHOT("10");
         pursue(kindOf<objVictim6>, 200, Key::MouseLeft);
         walk({{380, 368}, {310, 368}, {272, 240}, {272, 150}, {360, 146}});
         EXPECT_TRUE(exists<objVictim45Idle>());
-        SHOT("11");
         walk({{410, 146}});
         ASSERT_TRUE(game.stepUntil([] { return exists<objVictim4>(); }, 60));
         pursue(kindOf<objVictim4>, 60, Key::MouseLeft);
         pursue(kindOf<objKnockedOut>, 16, Key::Space);
         pursue(kindOf<objVictim5>, 40, Key::MouseRight);
         expectCaption("FINISH HER");
-        game.step(40);
-        SHOT("12");
         pursue(kindOf<objEnemyCrawl>, 12, Key::Space);
         ASSERT_TRUE(exists<objPKillFinale>());
         EXPECT_EQ(global.currentsong, musLevelClear);
@@ -146,14 +121,12 @@ TEST_F(Tutorial, TeachesEachLessonInTurnAndEndsOnTheActCard) {
     reachTheBar();
     goUpstairs();
     finishTheFilm();
-    game.step(92);
-    SHOT("13");
+    game.step(90);
     const Point corner = view.corner();
     ASSERT_TRUE(game.until(rmTutorialFloor2MovieSet, 60));
     EXPECT_LT(distance(view.corner(), corner), 4);
     EXPECT_EQ(effector()->amount, objEffector::fullPicture);
     game.step(26);
-    SHOT("16");
     EXPECT_TRUE(game.drew(sprPigKillFinale));
     EXPECT_FALSE(game.drew(sprPigButcherIdle));
 

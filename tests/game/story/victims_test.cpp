@@ -42,6 +42,16 @@ TEST_F(Victims, EveryHitSendsTheLastGirlCrawling) {
     }
 }
 
+TEST_F(Victims, APunchDoesNotFloorThoseWhoAreKeptForAnotherLesson) {
+    for (const KindId kind : {kindOf<objVictim1>, kindOf<objVictim3>, kindOf<objVictim6>}) {
+        butcherHolding(sprPigWalkUnarmed);
+        spawn(kind, middle + Point{20, 0});
+        game.tap(Key::MouseLeft);
+        game.step(30);
+        EXPECT_EQ(exists<objKnockedOut>(), kind == kindOf<objVictim1>) << nameOf(kind);
+    }
+}
+
 TEST_F(Victims, TheCrawlerCannotBeFinishedWhileHerBoyfriendLives) {
     butcherHolding(sprPigWalkUnarmed);
     spawn(kindOf<objEnemyCrawl>, middle);
