@@ -66,6 +66,14 @@ void crossLevel(const Walker& walker) {
         walker.takeExitTo(roomBefore(currentRoom()));
 }
 
+/// The couple have to see him before there is anyone to fight, and the last girl has to be finished.
+void endFilm(const Walker& walker) {
+    if (walker.walkTo(first(kindOf<objEnemyCrawl>)))
+        walker.hands.tap(Key::Space);
+    else
+        walker.walkTo(first(kindOf<objVictim45Idle>));
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -73,6 +81,7 @@ struct Route {
 
 /// Any other room is crossed as a floor of a level.
 constexpr Route routes[] = {
+    {rmTutorialFloor2, endFilm},
     {rmFansHeadQuarters, crossLevel},
 };
 
