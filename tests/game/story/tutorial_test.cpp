@@ -86,7 +86,7 @@ struct Tutorial : GameTest {
     void goUpstairs() {
         pursue(kindOf<objVictim2>, 60, Key::MouseLeft);
         expectCaption("PROCEED TO THE NEXT FLOOR");
-        walk({{500, 240}, {404, 240}});
+        walk({{490, 244}, {476, 212}, {404, 212}});
         walk({{404, 280}});
         ASSERT_TRUE(game.until(rmTutorialFloor2, 60));
     }
