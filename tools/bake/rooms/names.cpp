@@ -22,6 +22,8 @@ const KindPattern kindPatterns[] = {
     row("(WoodWindow[HV])", Role::window, "spr$1"),
     row("(?:Editor)?((?:Attic|Cell|Steel|Vault)?Door(?:[HV]2?|Wardrobe)?)", Role::door, "spr$1"),
     row("Furniture|Solid", Role::obstacle, ""),
+    row("Camera", Role::other, "sprCameraMount"),
+    row("MethExplosion", Role::other, ""),
     row("(EGangIdle.*)", Role::enemy, "spr$1"),
     row("(EGang|EMafia|Colombian|Guard|Soldier)Melee.*", Role::enemy, "spr$1WalkKnife"),
     row("(EGang|EMafia|Colombian|Guard|Soldier)(?:Static|Patrol|Random|Dodger|Hiding|Fat.*|Idle.*)", Role::enemy,
