@@ -86,6 +86,8 @@ struct objScoreScreen : Kind<objScoreScreen> {
         switch (punch) {
         case Stage::Counting: punch = Stage::Shown; break;
         case Stage::Shown:
+            if (alarm[0] > 0) // Or hurried presses would hold the screen white for as long as they lasted.
+                break;
             sound_play(sndPunch);
             alarm[0] = 15;
             break;

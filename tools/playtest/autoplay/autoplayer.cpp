@@ -21,7 +21,7 @@ bool Autoplayer::playUntil(Room room, int maxFrames) {
 }
 
 void Autoplayer::act() {
-    const bool dead = exists<objPlayerDead>();
+    const bool dead = effector() && effector()->drawrestart; // The unseen body in a vehicle is no death.
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         fighter_.startAfresh();
@@ -31,7 +31,7 @@ void Autoplayer::act() {
         return;
 
     const objPlayer* player = livingPlayer();
-    if (dead && effector() && effector()->drawrestart) {
+    if (dead) {
         hands_.tap(Key::R);
     } else if (player && player->active) {
         hands_.map.survey(*player);
@@ -48,7 +48,7 @@ bool Autoplayer::workMenus() {
     } else if (inRoom(rmTitle, rmScore) || exists<objConversation>()) {
         hands_.tap(Key::Z);
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
-        hands_.tap(findField(*menu, "select")->read().integer() == mask ? Key::Z : Key::D, 20);
+        hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
     } else {
         return false;
     }

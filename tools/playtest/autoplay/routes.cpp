@@ -74,6 +74,16 @@ void endFilm(const Walker& walker) {
         walker.walkTo(first(kindOf<objVictim45Idle>));
 }
 
+/// Sal and the box are both within reach from the spot below the box.
+void fetchPizza(const Walker& walker) {
+    const Instance* box = first(kindOf<objPizzaPickUp>);
+    if (!box)
+        return crossLevel(walker);
+    walker.walkTo(box->position() + Point{0, 24});
+    if (distance(walker.player.position(), box->position()) < 36)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -82,7 +92,7 @@ struct Route {
 /// Any other room is crossed as a floor of a level.
 constexpr Route routes[] = {
     {rmTutorialFloor2, endFilm},
-    {rmFansHeadQuarters, crossLevel},
+    {rmPizzaPlace, fetchPizza},
 };
 
 } // namespace
