@@ -100,8 +100,8 @@ TEST_F(Vehicles, TheDetectiveFindsAShotgunInTheTrunkOnlyWhereThereAreEnemies) {
     game.step(12);
     EXPECT_EQ(Fields(*first(kindOf<objCopCar>)).find("trunkindex")->read().number(), 6);
     game.tap(Key::X);
-    game.step(60);
-    EXPECT_EQ(playerSprite(), sprCopWalkShotgun);
+    EXPECT_FALSE(exists<objShotgun>());
+    EXPECT_GT(livingPlayer()->ammo, 0);
 }
 
 TEST_F(Vehicles, TheHenchmanDoesNotLeaveWithoutTheBag) {
