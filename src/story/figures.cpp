@@ -35,6 +35,12 @@ void Follower::followPlayer(bool showsWalk) {
     }
 }
 
+void takePose(Instance& figure, Sprite sprite) {
+    figure.sprite_index = sprite;
+    figure.image_index = 0;
+    figure.image_speed = 0;
+}
+
 bool turnTo(Instance& figure, double angle, double rate) {
     figure.image_angle = scrRotate(figure.image_angle, angle, rate);
     return nearly(wrap(figure.image_angle, 360), wrap(angle, 360));

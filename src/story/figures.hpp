@@ -27,6 +27,9 @@ struct Follower : Extends<Follower, Actor> {
     void followPlayer(bool showsWalk);
 };
 
+/// Shows the first frame of that sprite, standing still.
+void takePose(Instance& figure, Sprite sprite);
+
 // Each of these does one step's worth, and answers whether it is finished.
 
 /// Turns by at most `rate` degrees, the shorter way.

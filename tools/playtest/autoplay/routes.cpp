@@ -84,6 +84,18 @@ void fetchPizza(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+void orderCoffee(const Walker& walker) {
+    const Instance* waitress = first(kindOf<objDinerWaitress>);
+    if (global.done || !waitress) {
+        walker.getIntoCar();
+        return;
+    }
+    const Point atCounter = waitress->position() + Point{-44, 0};
+    walker.walkTo(atCounter);
+    if (distance(walker.player.position(), atCounter) < 12)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -93,6 +105,7 @@ struct Route {
 constexpr Route routes[] = {
     {rmTutorialFloor2, endFilm},
     {rmPizzaPlace, fetchPizza},
+    {rmDiner, orderCoffee},
 };
 
 } // namespace
