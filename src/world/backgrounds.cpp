@@ -70,7 +70,9 @@ Box backgroundArea() {
 }
 
 void scrCreateBackground() {
-    if (const KindId background = backgroundOfRoom())
+    // The level controller asks when it is created and again at every room start; a second one would only hide the
+    // first.
+    if (const KindId background = backgroundOfRoom(); background && !exists(background))
         spawn(background, {});
 }
 

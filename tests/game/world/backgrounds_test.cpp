@@ -50,7 +50,7 @@ TEST_F(Backgrounds, AFlareDiesDownAndHoldsOffTheLightning) {
         game.step();
     }
     EXPECT_EQ(strikes(), 0);
-    game.step(25);
+    game.step(51);
     EXPECT_EQ(global.blink, 0);
     EXPECT_TRUE(game.stepUntil([&] { return strikes() > 0; }, 1500));
 }
