@@ -5,7 +5,6 @@
 #include "combat/launch.hpp"
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
-#include "world/sewer_water.hpp"
 
 #include <memory>
 #include <utility>
@@ -88,8 +87,6 @@ private:
     }
 
     static void settleAfterLoad() {
-        for (objSewerWater& water : all<objSewerWater>())
-            water.reset = true;
         scrRestartMusic();
         global.loaded = false;
     }

@@ -10,9 +10,10 @@
 #include "frame/settings.hpp"
 #include "frame/sound.hpp"
 #include "menus/touch_control.hpp"
-#include "presentation/film_credits.hpp"
 #include "runtime/files.hpp"
+#include "world/sewer_water.hpp"
 #include "world/trip_screen.hpp"
+#include "world/waves.hpp"
 
 namespace palmora {
 namespace {
@@ -62,7 +63,7 @@ void reopenWeaponMenuAfterRewind() {
 
 void layerProps() {
     setDepth(kindOf<objFansTable>, -1);
-    setDepth(kindOf<objSewerWater>, 100);
+    setDepth(kindOf<objSewerWater>, objSewerWater::waterDepth);
     const Instance* van = first(exists<objFansVan>() ? kindOf<objFansVan> : kindOf<objFansVanRepair>);
     if (!van)
         return;
@@ -128,7 +129,7 @@ void obj_mobilecontroller::roomStart() {
 void obj_mobilecontroller::beginStep() {
     chooseAimingDevice();
     countDownToPause();
-    setDepth(kindOf<objWaves>, 1000);
+    setDepth(kindOf<objWaves>, objWaves::seaDepth);
 }
 
 void obj_mobilecontroller::step() {
@@ -159,11 +160,10 @@ void obj_mobilecontroller::endStep() {
 
 void obj_mobilecontroller::preDraw() {
     showFrameSurface(!exists<objLSD>());
-    for (Instance& trip : all(kindOf<objLSD>)) {
+    for (objLSD& trip : all<objLSD>()) {
         const ViewCoordinates screen;
         scrDrawLSD(trip);
-        if (auto* host = dynamic_cast<CreditsHost*>(&trip))
-            scrDrawCredits(*host);
+        scrDrawCredits(trip);
     }
 }
 

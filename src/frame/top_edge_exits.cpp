@@ -1,4 +1,5 @@
 #include "assets/songs.hpp"
+#include "frame/cave_opening.hpp"
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/lettering.hpp"
@@ -21,31 +22,27 @@ bool walkOffTheTop(double pace, double bodyRate, double legRate) {
 
 } // namespace
 
-/// Daylight at the end of the cave. Walking into it ends the escape, with a long fade.
-struct objCaveOpening : Kind<objCaveOpening> {
-    static constexpr Traits traits{.depth = -100};
+void objCaveOpening::step() {
+    if (!walkOffTheTop(1.5, 0.075, 0.125))
+        return;
+    if (isLeavingRoom())
+        slowFadeOut(13.5);
+    else
+        requestRoom(rmPowerPlantOutro, musBar);
+}
 
-    double dir = 0;
-    FIELDS(dir)
+void objCaveOpening::draw() {
+    drawDaylight(0.75);
+    dir += 1;
+}
 
-    void step() override {
-        if (!walkOffTheTop(1.5, 0.075, 0.125))
-            return;
-        if (isLeavingRoom())
-            slowFadeOut(13.5);
-        else
-            requestRoom(rmPowerPlantOutro, musBar);
-    }
-
-    void draw() override {
-        using namespace colours;
-        const Blending glow(Blend::Add);
-        const Colour daylight = mix(mix(yellow, orange, pulse(dir)), mix(white, black, 0.75), 0.75);
-        drawEllipse({x - 50, y - 72, x + 58, y + 72}, daylight, black);
-        drawRectangle({x - 24, y, x + 30, y + 96 + random(10)}, Tint::vertical(darkGrey, black));
-        dir += 1;
-    }
-};
+void objCaveOpening::drawDaylight(double dimming) const {
+    using namespace colours;
+    const Blending glow(Blend::Add);
+    const Colour daylight = mix(mix(yellow, orange, pulse(dir)), mix(white, black, dimming), dimming);
+    drawEllipse({x - 50, y - 72, x + 58, y + 72}, daylight, black);
+    drawRectangle({x - 24, y, x + 30, y + 96 + random(10)}, Tint::vertical(darkGrey, black));
+}
 
 /// The stairs up to the street, which end the subway level.
 struct objSubwayExit : Kind<objSubwayExit> {

@@ -7,6 +7,8 @@
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
 #include "frame/walls.hpp"
+#include "player/characters/trip_son.hpp"
+#include "world/trip_particles.hpp"
 
 namespace palmora {
 
@@ -23,14 +25,24 @@ bool isMuzzleBlocked(Actor& shooter, double aim) {
     return blocked;
 }
 
+/// Only the shotgun's flames take its colours.
+void spitTripFlames(Actor& shooter, const Firearm& gun) {
+    const objSonLSD* son = shooter.as<objSonLSD>();
+    const bool shotgun = isOneOf(shooter.sprite_index.get(), sprSonWalkShotgunLSD, sprSonAttackShotgunLSD);
+    const Point muzzle = shooter.position() + polar(16, shooter.dir);
+    for (int i = 0; i < gun.tripFlames; ++i) {
+        Instance& flame = spray(kindOf<objLSDFlame>, muzzle, shooter.dir, 20, 1, 2);
+        flame.as<objLSDFlame>()->amount = son && shotgun ? min(1, 2 * son->amount) : 0;
+    }
+}
+
 } // namespace
 
 void fireGun(Actor& shooter, const Firearm& gun) {
     const Point at = shooter.position();
     const double aim = shooter.dir;
     discharge(shooter, gun);
-    for (int i = 0; i < gun.tripFlames; ++i)
-        launchFacing(kindOf<objLSDFlame>, at + polar(16, aim), around(aim, 20), random(1, 2));
+    spitTripFlames(shooter, gun);
     if (!smokeIfBlocked(shooter, aim, gun.tripFlames > 0 ? gun.tripFlames : gun.pellets))
         sendBullets(gun, at + rotated({muzzleDistance, gun.rightOfAim}, aim), aim);
     if (gun.shell)

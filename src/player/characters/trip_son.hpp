@@ -11,7 +11,8 @@ struct objSonLSD : Kind<objSonLSD, Character> {
 
     double walkdir = 0;      ///< The phase of his stagger, and of the trail's tints.
     double h1 = 0, h2 = 128; ///< The hues of his gun.
-    FIELDS(walkdir, h1, h2)
+    double amount = 0;       ///< How colourful his shotgun is just now, 0 to 1.
+    FIELDS(walkdir, h1, h2, amount)
 
     Nature nature() const override { return {.legs = sprSonLegsLSD}; }
     double walkingCap() const override { return 2.5 + 0.5 * dcos(walkdir); }

@@ -1,8 +1,0 @@
-#include "world/room_light.hpp"
-
-namespace palmora {
-
-void scrDrawJungleSun() {}
-void scrDrawCaveLight() {}
-
-} // namespace palmora

@@ -1,7 +1,0 @@
-#include "world/blood_whirl.hpp"
-
-namespace palmora {
-
-void scrCreateBloodWhirl(Point) {}
-
-} // namespace palmora

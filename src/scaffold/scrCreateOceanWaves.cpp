@@ -1,7 +1,0 @@
-#include "world/backgrounds.hpp"
-
-namespace palmora {
-
-void scrCreateOceanWaves() {}
-
-} // namespace palmora

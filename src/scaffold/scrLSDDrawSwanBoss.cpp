@@ -1,0 +1,7 @@
+#include "story/trip_bosses.hpp"
+
+namespace palmora {
+
+void scrLSDDrawSwanBoss() {}
+
+} // namespace palmora

@@ -1,7 +1,0 @@
-#include "world/trip_screen.hpp"
-
-namespace palmora {
-
-void scrDrawLSD(Instance&) {}
-
-} // namespace palmora

@@ -1,0 +1,88 @@
+#include "world/room_light.hpp"
+
+#include "frame/cave_opening.hpp"
+#include "player/player.hpp"
+#include "world/scenery.hpp"
+
+namespace palmora {
+
+using namespace colours;
+
+namespace {
+
+constexpr double screenMargin = 10;
+
+Tint shimmeringSun() {
+    const double phase = global.dir;
+    const Colour high = mix(yellow, white, 0.5 * pulse(0.2 * phase));
+    const Colour low = mix(red, orange, pulse(0.1 * phase));
+    const Colour left = mix(mix(high, low, pulse(phase)), black, 0.75 - random(0.05));
+    const Colour right = mix(mix(high, low, 1 - pulse(0.8 * phase)), black, 0.75 - random(0.05));
+    return Tint::horizontal(left, right);
+}
+
+/// From 0 at the mouth to 1 deep inside.
+void drawCaveDarkness(double inside) {
+    const Blending shade(Blend::Subtract);
+    const double swing = 0.25 * dcos(2.7 * global.dir);
+    drawRectangle(screenArea(screenMargin), Tint::vertical(mix(black, silver, (0.5 + swing) * inside),
+                                                           mix(black, silver, (0.5 - swing) * inside)));
+    const double radius = 0.76 * view.width + random(24);
+    const Colour gloom = mix(black, white, 0.5 + 0.5 * inside);
+    const Colour torch = mix(mint, grey, random(0.2, 0.4));
+    drawCircle(view.size() * 0.5, radius, mix(gloom, torch, 0.8 * pulse(4 * global.dir)), gloom);
+}
+
+} // namespace
+
+void scrDrawJungleSun() {
+    if (!inRoom(rmHotelPool, rmHotelLobby, rmHotelUpstairs, rmOceanSide, rmDayJungle1, rmDayJungle2, rmDayJungle3,
+                rmHotelOutside))
+        return;
+    const Blending light(Blend::Add);
+    drawRectangle(roomArea(), shimmeringSun());
+}
+
+void scrDrawCaveLight() {
+    if (inRoom(rmPowerPlantCave1))
+        drawCaveDarkness(1);
+    else if (inRoom(rmPowerPlantCave2))
+        drawCaveDarkness(clamp(playerPosition().y / roomHeight(), 0, 1));
+    const Projection room(viewArea(), view.angle);
+    for (const objCaveOpening& opening : all<objCaveOpening>())
+        opening.drawDaylight(0.5);
+}
+
+/// The glow of evening over the whole view, or the jungle's sun.
+struct objJungleEveningOverlay : Kind<objJungleEveningOverlay> {
+    static constexpr Traits traits{.depth = lightingDepth};
+
+    bool sun = false;
+    double dir1 = 0, dir2 = 0;
+    FIELDS(sun, dir1, dir2)
+
+    void create() override {
+        dir1 = random(1000);
+        dir2 = random(1000);
+    }
+
+    void draw() override {
+        const ViewCoordinates screen;
+        const Blending light(Blend::Add);
+        drawRectangle(screenArea(screenMargin), sun ? shimmeringSun() : evening());
+        dir1 += 1;
+        dir2 += 0.9;
+    }
+
+private:
+    Tint evening() const {
+        const Colour top = mix(mix(yellow, red, 0.25), pink, 0.4 * pulse(1.12 * dir1));
+        const Colour bottom = mix(mix(pink, red, 0.25), purple, 0.4 * pulse(dir1));
+        return Tint::vertical(mix(top, black, 0.6 + 0.15 * dcos(0.71 * dir2)),
+                              mix(bottom, black, 0.6 + 0.15 * dcos(dir2)));
+    }
+};
+
+REGISTER_KINDS(objJungleEveningOverlay);
+
+} // namespace palmora
