@@ -6,7 +6,7 @@
 #include "enemies/death_sprites.hpp"
 #include "frame/globals.hpp"
 #include "frame/walls.hpp"
-#include "story/girl_revenge.hpp"
+#include "story/chapter4/revenge.hpp"
 #include "world/glass.hpp"
 
 namespace palmora {

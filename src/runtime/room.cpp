@@ -183,6 +183,12 @@ void addTile(const Tile& tile) {
     tiles.insert(std::ranges::upper_bound(tiles, tile.depth, std::greater{}, &Tile::depth), tile);
 }
 
+void showTiles(double depth, bool visible) {
+    for (Tile& tile : rooms.scenery.tiles)
+        if (tile.depth == depth)
+            tile.visible = visible;
+}
+
 void gotoRoom(Room room) {
     suspendRoomFor(room, nullptr);
 }

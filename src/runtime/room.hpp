@@ -36,6 +36,7 @@ struct Tile {
     Box source;
     Point position;
     double depth = 0;
+    bool visible = true;
 };
 
 struct Placement {
@@ -84,6 +85,8 @@ int roomBuild();
 Background& background();
 /// Adds a tile to the current room.
 void addTile(const Tile& tile);
+/// Shows or hides the current room's tiles of that depth.
+void showTiles(double depth, bool visible);
 
 /// The change happens when the frame ends, and the last request wins. The current room is entered again.
 void gotoRoom(Room room);

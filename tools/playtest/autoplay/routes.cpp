@@ -96,6 +96,33 @@ void orderCoffee(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// The telephone first, and then the door.
+void answerKnock(const Walker& walker) {
+    Instance* phone = first(kindOf<objPigPhone>);
+    if (phone && findField(*phone, "on")->read().integer() == 1)
+        walker.use(phone, 30);
+    else
+        walker.walkTo(first(kindOf<objPoliceKnock>));
+}
+
+void breakOut(const Walker& walker) {
+    if (!walker.walkTo(first(kindOf<objPoliceInterrogation>)))
+        crossLevel(walker);
+}
+
+/// The key only turns for someone who stands square in front of the lock.
+void openLastCell(const Walker& walker) {
+    constexpr Point lock{657, 365};
+    const Point off = walker.player.position() - lock;
+    if (walker.use(first(kindOf<objKeys>), 16))
+        return;
+    if (distance({}, off) > 24)
+        return walker.walkTo(lock + Point{0, 12});
+    walker.hands.press(Key::W);
+    if (abs(off.x) > 1)
+        walker.hands.tap(off.x > 0 ? Key::A : Key::D, 2);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -103,9 +130,8 @@ struct Route {
 
 /// Any other room is crossed as a floor of a level.
 constexpr Route routes[] = {
-    {rmTutorialFloor2, endFilm},
-    {rmPizzaPlace, fetchPizza},
-    {rmDiner, orderCoffee},
+    {rmTutorialFloor2, endFilm},    {rmPizzaPlace, fetchPizza},        {rmDiner, orderCoffee},
+    {rmPigApartment2, answerKnock}, {rmPoliceStationFloor1, breakOut}, {rmPoliceStationFloor2Part2, openLastCell},
 };
 
 } // namespace
