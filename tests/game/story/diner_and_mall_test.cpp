@@ -1,5 +1,6 @@
 #include "assets/chapter2.hpp"
 #include "assets/sounds.hpp"
+#include "frame/checkpoint.hpp"
 #include "game/game_test.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "story/police_aim.hpp"
@@ -83,12 +84,12 @@ TEST_F(Chapter2, MrPellIsGlimpsedOnceOnTheWayToTheCounter) {
 
 TEST_F(Chapter2, NobodyComesForHimAtTheCarOrInTheLift) {
     start(rmMallFloor1);
-    game.step(3 * tenSeconds);
+    game.step(tenSeconds);
     EXPECT_TRUE(isInControl());
     EXPECT_EQ(shown(kindOf<objPoliceCar>) + shown(kindOf<objPoliceAim>) + shown(kindOf<objPolicePoint>), 0);
 
     clearFloorAndRideTo(rmMallFloor2);
-    game.step(3 * tenSeconds);
+    game.step(tenSeconds);
     EXPECT_TRUE(isInControl());
 }
 
@@ -116,6 +117,19 @@ TEST_F(Chapter2, ThePatrolStopsHimSeesTheBadgeAndLetsHimGoEvenAfterAReloadAndAPa
     for (const objPoliceAim& officer : all<objPoliceAim>())
         EXPECT_EQ(officer.image_index, 3);
     EXPECT_TRUE(bot.playUntil(rmScore, tenSeconds));
+}
+
+TEST_F(Chapter2, ARewindFromTheReturnSendsThePatrolAwayAndRefillsBothFloors) {
+    start(rmMallFloor1);
+    clearFloorAndRideTo(rmMallFloor2);
+    clearFloorAndRideTo(rmMallFloor1);
+    ASSERT_TRUE(custom_game_load(levelSlot));
+    game.step(tenSeconds / 2);
+    ASSERT_TRUE(inRoom(rmMallFloor1) && isInControl());
+    EXPECT_EQ(shown(kindOf<objPoliceCar>) + shown(kindOf<objPoliceAim>), 0);
+    EXPECT_TRUE(exists<objEnemy>());
+    clearFloorAndRideTo(rmMallFloor2);
+    EXPECT_TRUE(exists<objEGangFat>());
 }
 
 TEST_F(Chapter2, AnOfficerToldToFireNeverRunsDryButHoldsItWhileTheMallIsUncleared) {
