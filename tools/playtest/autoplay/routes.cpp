@@ -121,6 +121,41 @@ void openLastCell(const Walker& walker) {
     walker.hands.press(Key::W);
     if (abs(off.x) > 1)
         walker.hands.tap(off.x > 0 ? Key::A : Key::D, 2);
+/// The telephone is answered from below. After the call he takes the lift down.
+void answerPhone(const Walker& walker) {
+    const Instance* phone = first(kindOf<objCobraPhone>);
+    if (!phone || global.done) {
+        walker.takeExitTo(roomAfter(currentRoom()));
+        return;
+    }
+    walker.walkTo(phone->position() + Point{0, 20});
+    if (phone->overlaps(walker.player, phone->position() + Point{0, 8}))
+        walker.hands.tap(Key::MouseLeft);
+}
+
+/// Without the call the truck stays shut, so he goes back up for it.
+void leaveBlock(const Walker& walker) {
+    if (global.done)
+        walker.getIntoCar();
+    else
+        walker.takeExitTo(roomBefore(currentRoom()));
+}
+
+/// The top floor's lifts go straight down to the lobby.
+void fetchCase(const Walker& walker) {
+    const Instance* money = first(kindOf<objMoneyCase>);
+    if (!walker.walkTo(money))
+        walker.takeExitTo(rmNewsPaperFloor1);
+    else if (distance(walker.player.position(), money->position()) < 36)
+        walker.hands.tap(Key::MouseRight);
+}
+
+void haggleOverTattoo(const Walker& walker) {
+    Instance* tattooist = first(kindOf<objTattooerTalk>);
+    if (tattooist && findField(*tattooist, "talked")->read().integer() == 0)
+        walker.use(tattooist, 56);
+    else
+        walker.getIntoCar();
 }
 
 struct Route {
@@ -128,11 +163,21 @@ struct Route {
     void (*follow)(const Walker&);
 };
 
+// clang-format off
 /// Any other room is crossed as a floor of a level.
 constexpr Route routes[] = {
-    {rmTutorialFloor2, endFilm},    {rmPizzaPlace, fetchPizza},        {rmDiner, orderCoffee},
-    {rmPigApartment2, answerKnock}, {rmPoliceStationFloor1, breakOut}, {rmPoliceStationFloor2Part2, openLastCell},
+    {rmTutorialFloor2, endFilm},
+    {rmPizzaPlace, fetchPizza},
+    {rmDiner, orderCoffee},
+    {rmPigApartment2, answerKnock},
+    {rmPoliceStationFloor1, breakOut},
+    {rmPoliceStationFloor2Part2, openLastCell},
+    {rmCobraApartment1, answerPhone},
+    {rmCobraApartmentExit1, leaveBlock},
+    {rmNewsPaperFloor3, fetchCase},
+    {rmTattoo, haggleOverTattoo},
 };
+// clang-format on
 
 } // namespace
 
