@@ -1,6 +1,7 @@
 #include "assets/figures.hpp"
 #include "assets/portraits.hpp"
 #include "combat/launch.hpp"
+#include "frame/checkpoint.hpp"
 #include "game/presentation/dialogue_test.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "story/scene.hpp"
@@ -171,13 +172,30 @@ TEST_F(HardNews, EveryFloorHasASafeArrivalAndSurvivesADeathAndAPause) {
         game.step(1800);
         ASSERT_TRUE(livingPlayer());
 
-        launchFacing(kindOf<objEBullet>, playerPosition(), 0, 1);
+        for (int shots = 0; shots < 2; ++shots) {
+            launchFacing(kindOf<objEBullet>, playerPosition(), 0, 1);
+            game.step();
+        }
         ASSERT_TRUE(game.stepUntil([] { return effector()->drawrestart; }, 300));
         game.tap(Key::R);
         ASSERT_TRUE(game.stepUntil(scrMovingPlayerExists, 120));
         EXPECT_EQ(count<objEnemy>(), guards);
         pauseAndResume();
     }
+    EXPECT_TRUE(bot.playUntil(rmScore, 60000));
+}
+
+TEST_F(HardNews, ARewindFromTheTopFloorLeavesALevelThatCanBeFinished) {
+    game.chapter(3, false);
+    ASSERT_TRUE(bot.playUntil(rmNewsPaperFloor3, 60000));
+    game.step(60);
+    ASSERT_TRUE(custom_game_load(levelSlot));
+    ASSERT_TRUE(game.until(rmNewsPaperFloor1, 300));
+    game.step(30);
+    EXPECT_TRUE(exists<objEnemy>());
+    EXPECT_EQ(count<objPlayer>(), 1);
+    ASSERT_TRUE(bot.playUntil(rmNewsPaperFloor2, 60000));
+    EXPECT_TRUE(exists<objEnemy>());
     EXPECT_TRUE(bot.playUntil(rmScore, 60000));
 }
 

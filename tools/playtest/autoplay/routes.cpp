@@ -121,6 +121,8 @@ void openLastCell(const Walker& walker) {
     walker.hands.press(Key::W);
     if (abs(off.x) > 1)
         walker.hands.tap(off.x > 0 ? Key::A : Key::D, 2);
+}
+
 /// The telephone is answered from below. After the call he takes the lift down.
 void answerPhone(const Walker& walker) {
     const Instance* phone = first(kindOf<objCobraPhone>);
