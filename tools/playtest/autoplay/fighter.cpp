@@ -39,14 +39,17 @@ bool holdsEmptyGun(const objPlayer& player) {
     return hold && hold->gun && hold->item && player.ammo <= 0;
 }
 
+bool isHeavy(const Instance& enemy) {
+    return isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
+}
+
 /// Whether running at him with what the player holds would only get the player killed.
 bool shrugsOffBlows(const objPlayer& player, const Instance& enemy) {
     if (player.is<objPlayerTiger>() || player.is<objPlayerSwanChainsaw>())
         return false;
     if (enemy.is<objDog>())
         return armsOf(player) == Arms::Fists;
-    return !player.is<objPigButcher>() &&
-           isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
+    return !player.is<objPigButcher>() && isHeavy(enemy);
 }
 
 /// The most pressing of those in plain sight: whoever has seen the player comes first.
@@ -198,6 +201,14 @@ void Fighter::shoot(const objPlayer& player, const Instance& enemy) {
     const double offAim = abs(wrap(directionTo(player.position(), enemy.position()) - player.dir + 180, 360) - 180);
     if (gap * dsin(min(offAim, 90)) < 8)
         hands_.press(Key::MouseLeft);
+    // A heavy keeps coming while he bleeds, so give ground to one who is running.
+    if (isHeavy(enemy) && max(enemy.speed, enemy.onPath() ? enemy.path_speed : 0) > 1 && gap < 120) {
+        const auto isSafer = [&](Point place) {
+            return distance(place, enemy.position()) > gap + 0.6 * distance(place, player.position()) + 16;
+        };
+        if (const auto retreat = hands_.map.nearestPlace(160, isSafer))
+            return hands_.walk(player, *retreat);
+    }
     // From afar the shot may keep striking a door post that the line of sight just clears.
     if (gap > 100 || framesWithoutProgress_ % 120 > 60)
         hands_.walk(player, enemy.position(), swingRange / 2);
