@@ -2,6 +2,7 @@
 
 #include "assets/fonts.hpp"
 #include "frame/globals.hpp"
+#include "frame/startup.hpp"
 #include "rooms/setup.hpp"
 #include "rooms/start_settings.hpp"
 
@@ -16,6 +17,7 @@ const GameDescription& gameDescription() {
         .resetState = [] { global = {}; },
         .applySetup = applySetup,
         .roomCreated = applyStartSettings,
+        .fallingBack = abandonStory,
     };
     return game;
 }

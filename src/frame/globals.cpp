@@ -19,7 +19,7 @@ void Globals::visitFields(FieldVisitor& visitor) {
           mobile_touch_throw, mobile_touch_grab, mobile_touch_pause, mobile_touch_autoaim, mobile_touch_aimfar,
           mobile_touch_left, mobile_touch_right, mobile_touch_up, mobile_touch_down, mobile_touch_leftthumb_x,
           mobile_touch_leftthumb_y, mobile_touch_rightthumb_x, mobile_touch_rightthumb_y);
-    VISIT(style, maskindex, maskon, cocked, sprite, lastplayerposition, lastplayersprite);
+    VISIT(style, maskindex, maskon, cocked, loadout, lastplayerposition, lastplayersprite);
     VISIT(dir, shake, lightx, blink, on, left, right, up, down);
 }
 

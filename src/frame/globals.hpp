@@ -89,7 +89,7 @@ struct Globals {
     int maskindex = 0;
     bool maskon = false;
     bool cocked = false;      ///< The henchman has cocked his gun for this level.
-    Sprite sprite;            ///< The soldier's weapon, carried between open areas.
+    Sprite loadout{"sprZazedWalkUnarmed"}; ///< The soldier's weapon, carried between open areas.
     Point lastplayerposition; ///< Read these two through playerPosition() and playerSprite().
     Sprite lastplayersprite;
 

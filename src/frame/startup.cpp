@@ -7,6 +7,7 @@
 #include "frame/globals.hpp"
 #include "frame/input_relay.hpp"
 #include "frame/pause.hpp"
+#include "frame/score.hpp"
 #include "frame/settings.hpp"
 #include "frame/sound.hpp"
 #include "menus/touch_control.hpp"
@@ -97,6 +98,20 @@ void app_surf_fix() {
 }
 
 } // namespace
+
+void abandonStory() {
+    for (Instance& instance : allInstances())
+        if (!standsOutsideTheGame(instance.kind()))
+            instance.destroy();
+    for (Room room = roomNumbered(0); room; room = roomAfter(room))
+        resetRoom(room);
+    for (const Sound sound : allSounds())
+        stopAudio(sound);
+    if (global.currentsong != musTitle)
+        scrStopSong();
+    resetLevelFlow();
+    scrInitScore();
+}
 
 void obj_mobilecontroller::create() {
     resetLevelFlow();

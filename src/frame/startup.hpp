@@ -32,6 +32,9 @@ constexpr bool standsOutsideTheGame(KindId kind) {
     return isOneOf(kind, kindOf<obj_mobilecontroller>, kindOf<obj_mobile_buttons>, kindOf<obj_mobile_stick>);
 }
 
+/// Drops all that a story in progress would carry along: followers, kept floors, sounds, its quota and its score.
+void abandonStory();
+
 /// Holds the whole game for a while.
 inline void sleep_hack(double milliseconds) {
     stall(milliseconds);

@@ -4,6 +4,7 @@
 #include "assets/figures.hpp"
 #include "frame/globals.hpp"
 #include "menus/choice_menu.hpp"
+#include "menus/loadouts.hpp"
 #include "story/vehicles/van.hpp"
 
 namespace palmora {
@@ -160,6 +161,48 @@ struct objSonStyleMenu : Kind<objSonStyleMenu, ChoiceMenu> {
     }
 };
 
+/// Which gun the soldier starts his level again with.
+struct objZazedWeaponMenu : Kind<objZazedWeaponMenu, ChoiceMenu> {
+    static constexpr Traits traits{.sprite = sprZazedWeapons};
+    static constexpr Entry entries[loadoutCount] = {
+        {"MACHINE GUN", ""}, {"SHOTGUN", ""}, {"BIG MACHINE GUN", ""}, {"SNIPER RIFLE", ""}, {"FLAME BLYAT", ""},
+    };
+
+    Design design() const override { return {entries, hotPink, aqua}; }
+    bool wrapsRight() const override { return true; }
+
+    void create() override {
+        alpha = 0;
+        holdPlayer();
+        for (Instance& soldier : all(kindOf<objZazed>))
+            soldier.sprite_index = sprZazedWalkUnarmed;
+    }
+
+    void keyHeld(Key key) override {
+        if (key == Key::Z)
+            confirm();
+    }
+
+    void confirm() override {
+        if (!on)
+            return;
+        line.fill(1);
+        on = false;
+        issueLoadout(current);
+    }
+
+    void show() override {
+        Base::show();
+        alpha = approach(alpha, on ? 1 : 0, 0.1);
+        for (objPlayer& player : all<objPlayer>())
+            player.active = !alive();
+    }
+};
+
+void scrDrawWeaponMask() {
+    showAll(kindOf<objZazedWeaponMenu>);
+}
+
 void scrDrawMaskMenu() {
     showAll(kindOf<objMaskMenu>);
 }
@@ -172,6 +215,6 @@ void scrDrawSonStyleMenu() {
     showAll(kindOf<objSonStyleMenu>);
 }
 
-REGISTER_KINDS(objMaskMenu, objCobraMaskMenu, objSonStyleMenu);
+REGISTER_KINDS(objMaskMenu, objCobraMaskMenu, objSonStyleMenu, objZazedWeaponMenu);
 
 } // namespace palmora

@@ -67,7 +67,7 @@ void hideWalls() {
 }
 
 void disarmSoldier() {
-    global.sprite = sprZazedWalkUnarmed;
+    global.loadout = sprZazedWalkUnarmed;
 }
 
 void announceStronghold() {

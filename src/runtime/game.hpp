@@ -22,6 +22,8 @@ struct GameDescription {
     void (*applySetup)(Instance& instance, const Json& record) = nullptr;
     /// Runs once a room's instances are placed, before the room-start handlers.
     void (*roomCreated)(Room room) = nullptr;
+    /// Runs between two rooms, when the fallback room is about to stand in for the second.
+    void (*fallingBack)() = nullptr;
 };
 
 struct Host {

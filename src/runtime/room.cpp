@@ -115,6 +115,8 @@ Room playable(Room room) {
         return room;
     debugLog("no layout for " + std::string(nameOf(room)));
     showMessage("This part of the game has not been built yet.");
+    if (internal::game().fallingBack)
+        internal::game().fallingBack();
     return fallback;
 }
 

@@ -92,7 +92,7 @@ TEST_F(Rooms, EveryValueFormIsBaked) {
         {"nextroom=next", R"({"set":"nextroom","to":"rmUp"})"},
         {"movex=32-W", R"({"set":"movex","to":-288})"},
         {"movey=H-y", R"({"set":"movey","to":{"plus":[160],"minus":[{"field":"y"}]}})"},
-        {"sprite=global.sprite", R"({"set":"sprite_index","to":{"field":"global.sprite"}})"},
+        {"sprite=global.loadout", R"({"set":"sprite_index","to":{"field":"global.loadout"}})"},
         {"angle=-5~10", R"({"set":"image_angle","to":{"jitter":[-5,10]}})"},
         {"angle=any", R"({"set":"image_angle","to":{"jitter":[0,360]}})"},
         {"sprite=sprCup|sprDesk", R"({"set":"sprite_index","to":{"choice":["sprCup","sprDesk"]}})"},

@@ -5,6 +5,7 @@
 #include "frame/aim.hpp"
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
+#include "menus/loadouts.hpp"
 #include "player/character.hpp"
 #include "player/gunfire.hpp"
 
@@ -88,7 +89,7 @@ struct objZazed : Kind<objZazed, Character> {
     }
 
     void onThrow() override {
-        if (active && reload <= 0 && !exists<objGeneral>())
+        if (active && reload <= 0 && !exists<objGeneral>() && !isWeaponOnOffer())
             scrSwitch();
     }
 

@@ -143,7 +143,10 @@ void TitleCard::draw() {
 
     if (hasFadedOut()) {
         custom_room_goto(global.level);
-        afterSteps(2, [] { custom_game_save(levelSlot); });
+        afterSteps(2, [] {
+            if (!inRoom(rmTitle)) // Where a missing room leads.
+                custom_game_save(levelSlot);
+        });
     }
     drawFade({});
     drawWear(style().rim);

@@ -62,7 +62,7 @@ TEST_F(Controller, APauseKeepsWhatIsPersistentAndTheCarriedWeapon) {
     enterFloor(rmLevelTest, {cop()});
     Instance& companion = spawn(kindOf<objDecoration>, {});
     companion.persistent = true;
-    global.sprite = player().sprite_index;
+    global.loadout = player().sprite_index;
     spawn(kindOf<objFloorCleared>, {});
 
     defineRoom(rmPause, {});
@@ -77,7 +77,7 @@ TEST_F(Controller, APauseKeepsWhatIsPersistentAndTheCarriedWeapon) {
 
     EXPECT_TRUE(first(kindOf<objDecoration>)->persistent);
     EXPECT_TRUE(exists<objFloorCleared>());
-    EXPECT_EQ(global.sprite, player().sprite_index.get());
+    EXPECT_EQ(global.loadout, player().sprite_index.get());
     EXPECT_TRUE(global.paused);
     game.step();
     EXPECT_FALSE(global.paused);

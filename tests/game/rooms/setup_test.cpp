@@ -22,10 +22,10 @@ struct Setup : ArenaTest {
 };
 
 TEST_F(Setup, LaterStepsReadWhatEarlierOnesWrote) {
-    global.sprite = sprDoorH;
+    global.loadout = sprDoorH;
     const Instance& prop = place(R"({"set":"x","to":{"plus":[{"field":"x"},-2],"minus":[]}},
         {"set":"depth","to":{"plus":[480],"minus":[{"field":"x"}]}},
-        {"set":"sprite_index","to":{"field":"global.sprite"}},
+        {"set":"sprite_index","to":{"field":"global.loadout"}},
         {"set":"global.location","to":"THE DOCKS"})");
     EXPECT_EQ(prop.x, 98);
     EXPECT_EQ(prop.depth, 382);
@@ -89,7 +89,7 @@ TEST_F(Setup, TheCheckFindsStepsThatCouldNotRun) {
                              R"({"set":"x","to":{"plus":[{"field":"z"}],"minus":[]}})",
                              R"({"set":"x","to":{"aim":[0,0],"from":[0,0],"kind":"objDog"}})"})
         EXPECT_EQ(faults(step).size(), 1U) << step;
-    EXPECT_TRUE(faults(R"({"set":"sprite_index","to":{"field":"global.sprite"}})").empty());
+    EXPECT_TRUE(faults(R"({"set":"sprite_index","to":{"field":"global.loadout"}})").empty());
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catalog/catalog.hpp"
+
+namespace palmora {
+
+inline constexpr int loadoutCount = 5;
+
+/// Hands the living player one of the soldier's guns, loaded, with its spare rounds.
+void issueLoadout(int row);
+/// Whether the soldier stands at a weapon that he could take from its table.
+bool isWeaponOnOffer();
+
+} // namespace palmora

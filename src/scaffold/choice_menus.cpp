@@ -1,7 +1,0 @@
-#include "menus/choice_menus.hpp"
-
-namespace palmora {
-
-void scrDrawWeaponMask() {}
-
-} // namespace palmora
