@@ -88,9 +88,9 @@ struct Globals {
     int style = 0; ///< The son's play style.
     int maskindex = 0;
     bool maskon = false;
-    bool cocked = false;      ///< The henchman has cocked his gun for this level.
+    bool cocked = false;                   ///< The henchman has cocked his gun for this level.
     Sprite loadout{"sprZazedWalkUnarmed"}; ///< The soldier's weapon, carried between open areas.
-    Point lastplayerposition; ///< Read these two through playerPosition() and playerSprite().
+    Point lastplayerposition;              ///< Read these two through playerPosition() and playerSprite().
     Sprite lastplayersprite;
 
     // ---- World ----

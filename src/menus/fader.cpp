@@ -7,13 +7,14 @@
 namespace palmora {
 
 void objFader::draw() {
-    drawGrainAndVignette();
+    constexpr double wear = 0.4; // It is laid on twice, and the covers have to keep their colours.
+    drawGrainAndVignette(wear);
     if (fade)
         leave();
     else
         fadeIn({.sweep = 0.025, .glow = 0.01});
     drawFadeLayers();
-    drawGrainAndVignette();
+    drawGrainAndVignette(wear);
 }
 
 void objFader::leave() {

@@ -39,11 +39,11 @@ void MenuScreen::drawFadeLayers() const {
     }
 }
 
-void MenuScreen::drawGrainAndVignette() {
-    drawGrain();
+void MenuScreen::drawGrainAndVignette(double strength) {
+    drawGrain(Blend::Subtract, greyOf(strength));
     const Blending shade(Blend::Subtract);
     drawCircle(view.size() * 0.5, 0.76 * view.width + random(24), colours::black,
-               mix(colours::navy, colours::mint, random(0.25, 0.5)));
+               mix(colours::black, mix(colours::navy, colours::mint, random(0.25, 0.5)), strength));
 }
 
 std::optional<int> rowPointedAt(const Box& firstRow, int rows) {

@@ -22,7 +22,7 @@ struct MenuScreen : Extends<MenuScreen> {
     bool fadeOut(Rates rates);
     /// Both draw in the room's coordinates.
     void drawFadeLayers() const;
-    static void drawGrainAndVignette();
+    static void drawGrainAndVignette(double strength = 1);
 };
 
 /// While the mouse is in use and has just moved: the row of a menu that it lies on, given the first row.

@@ -24,9 +24,9 @@ struct objLevelPalmTree : Kind<objLevelPalmTree> {
         myx += 0.04 * out;
         const double width = 0.1 + 0.005 * abs(out) + 0.002 * abs(myx);
         const double height = 0.1 + 0.007 * abs(out) + 0.002 * abs(myx);
-        drawSprite(sprite_index, 0, {x + myx, y},
-                   {width * image_xscale, height, 0, Tint::vertical(colour, colours::black),
-                    clamp(2 * width - 0.225, 0, 1)});
+        drawSprite(
+            sprite_index, 0, {x + myx, y},
+            {width * image_xscale, height, 0, Tint::vertical(colour, colours::black), clamp(2 * width - 0.225, 0, 1)});
         if (abs(myx) > roomWidth())
             destroy();
     }

@@ -15,13 +15,13 @@ constexpr Point glowAt{0, 128};
 
 void drawSky(double phase) {
     drawRectangle({0, 0, roomWidth(), waterline},
-                  Tint::vertical(mix({70, 30, 150}, {24, 90, 170}, pulse(phase)),
-                                 mix({255, 110, 120}, {255, 170, 90}, pulse(1.7 * phase))));
+                  Tint::vertical(mix({70, 16, 130}, {24, 30, 140}, pulse(phase)),
+                                 mix({255, 70, 140}, {255, 130, 90}, pulse(1.7 * phase))));
     const double swell = 1 + 0.02 * dcos(8 * phase);
     {
         const Blending glow(Blend::Add);
         drawCircle(glowAt, 200, {70, 20, 60}, black);
-        drawCircle(sunAt, 190 * swell, {170, 80, 30}, black);
+        drawCircle(sunAt, 150 * swell, {200, 110, 20}, black);
     }
     drawSprite(sprCitySun, 0, sunAt, {swell, swell});
 }
@@ -42,7 +42,7 @@ void drawWornColours() {
     drawVignette(0.3);
     {
         const Blending glow(Blend::Add);
-        drawCircle(glowAt, 130, {70, 66, 40}, black);
+        drawCircle(glowAt, 130, {50, 46, 30}, black);
     }
     const Blending drain(Blend::Subtract);
     drawRectangle({0, 0, roomWidth(), roomHeight()}, Tint::vertical(black, {0, 70, 0}));

@@ -113,8 +113,8 @@ void drawShelfTexts(const objBoxSelector& shelf) {
         drawPrompt(shelf);
     drawText(scene.song, creditAt(shelf), {fntVHSMusic, HAlign::Centre, VAlign::Middle}, {.colour = paleGold});
     if (!shelf.fade)
-        drawText(keysThatWork(shelf), {roomWidth() / 2, roomHeight() - 2}, {fntVHSMusic, HAlign::Centre, VAlign::Bottom},
-                 {.colour = silver});
+        drawText(keysThatWork(shelf), {roomWidth() / 2, roomHeight() - 2},
+                 {fntVHSMusic, HAlign::Centre, VAlign::Bottom}, {.colour = silver});
 }
 
 void drawSongCassette(const objBoxSelector& shelf) {

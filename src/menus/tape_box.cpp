@@ -150,7 +150,8 @@ void TapeBox::pack() {
 }
 
 void objVHSBox::keyPressed(Key key) {
-    const int step = isOneOf(key, Key::W, Key::D, Key::Up, Key::Right) - isOneOf(key, Key::S, Key::A, Key::Down, Key::Left);
+    const int step =
+        isOneOf(key, Key::W, Key::D, Key::Up, Key::Right) - isOneOf(key, Key::S, Key::A, Key::Down, Key::Left);
     if (step == 0)
         return Base::keyPressed(key);
     if (!active || level != Level::Closed || change != 0)
