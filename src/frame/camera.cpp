@@ -85,11 +85,6 @@ void confine(double& start, double length, Limit low, Limit high, double roomLen
         start = min(start, *high.at + (high.fromFarEdge ? roomLength : 0) - length);
 }
 
-void keepJungleMargin() {
-    view.x = max(min(view.x, roomWidth() - jungleMargin - view.width), jungleMargin);
-    view.y = max(min(view.y, roomHeight() - jungleMargin - view.height), jungleMargin);
-}
-
 /// The shore is one screen high; the view may leave it only as far as the dialogue's bars hide.
 void hideBehindDialogueBars() {
     const double bars = effector() ? effector()->blackx : 0;
@@ -103,11 +98,16 @@ bool isCutscenePlaying() {
 
 } // namespace
 
+void keepViewInsideJungleMargin() {
+    view.x = max(min(view.x, roomWidth() - jungleMargin - view.width), jungleMargin);
+    view.y = max(min(view.y, roomHeight() - jungleMargin - view.height), jungleMargin);
+}
+
 void scrLimitView() {
     if (inRoom(rmOceanSide))
         hideBehindDialogueBars();
     else if (exists<objJungleBG>())
-        keepJungleMargin();
+        keepViewInsideJungleMargin();
     if (inRoom(rmHighwayNight))
         view.x = view.y = view.angle = 0;
 

@@ -12,6 +12,8 @@ void scrCameraPan(const Instance& caller, Point target);
 bool scrCheckCenterOn();
 /// Applies the room's limits to the view's position and tilt.
 void scrLimitView();
+/// Keeps the view a little inside all four of the room's edges.
+void keepViewInsideJungleMargin();
 
 /// Moves the view's centre that fraction of the way to the target. No limits apply.
 void easeViewToward(Point target, double fraction);

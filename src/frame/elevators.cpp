@@ -85,6 +85,7 @@ struct DoorLift : Extends<DoorLift, Lift> {
     }
 
     void board(objPlayer& player) {
+        player.endRoll();
         player.active = false;
         const bool shut = image_index <= 0;
         image_index = approach(image_index, 0, doorSpeed);
@@ -193,14 +194,14 @@ struct objBigElevator : Kind<objBigElevator, Lift> {
         if (!open) {
             board(*player);
         } else if (player) {
-            setPlayerInControl(*player, true);
+            player->setControlled(true);
             player->persistent = false;
         }
     }
 
     void board(objPlayer& player) {
         const Point place = position() + standPoint;
-        setPlayerInControl(player, false);
+        player.setControlled(false);
         player.dir = scrRotate(player.dir, directionTo(player.position(), place), 10);
         if (!walkToPlace(player, place) && dir <= gateShut)
             depart(player);

@@ -114,6 +114,7 @@ void objNextroom::touched(objPlayer& player) {
         sprite = sprGreyArrow;
     if (!active || !living || enemiesRemain())
         return;
+    player.endRoll();
     player.alarm[objPlayer::arrivalTimer] = 19;
     player.active = false;
     player.wait = 100;

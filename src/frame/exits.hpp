@@ -12,12 +12,6 @@ inline bool enemiesRemain() {
 /// Lets the player outlive the room: he walks at `walkOut` during the fade and arrives shifted by `shift`.
 void carryPlayer(objPlayer& player, Point walkOut, Point shift);
 
-/// Takes control and aim from the player, or gives both back.
-inline void setPlayerInControl(objPlayer& player, bool inControl) {
-    player.active = inControl;
-    player.aimon = inControl;
-}
-
 /// Stored as the frame of an arrow sprite.
 enum class Way { Right, Up, Left, Down };
 

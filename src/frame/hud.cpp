@@ -60,8 +60,7 @@ std::string soldierAmmoText() {
 // ---- Drawing ----
 
 /// Raised letters that rock by half a pixel: `rock` is 1 or -1 for the way they start.
-void drawCounter(std::string_view text, Point at, double phase, HAlign align = HAlign::Left, double rock = 1) {
-    const TextStyle style{fntAmmo, align};
+void drawCounter(std::string_view text, Point at, double phase, const TextStyle& style = {fntAmmo}, double rock = 1) {
     const Point wobble = Point{0.5, 0.5} * (rock * dcos(phase));
     const double t = pulse(phase);
     drawText(text, at + wobble - Point{1, 1}, style, {.colour = black});
@@ -70,8 +69,14 @@ void drawCounter(std::string_view text, Point at, double phase, HAlign align = H
     drawText(text, at + wobble, style, {.colour = Tint::vertical(white, mint)});
 }
 
+/// The unit is smaller and stands apart, or a last zero would read as its first letter.
 void drawScore(int score, double slide, double phase) {
-    drawCounter(std::to_string(score) + "pts", {view.width - 24 + slide, 14}, phase, HAlign::Right, -1);
+    constexpr std::string_view unit = "pts";
+    constexpr double gap = 7;
+    const Point end{view.width - 24 + slide, 14};
+    const Point numberEnd = end - Point{textWidth(unit, fntAmmoUnit) + gap, 0};
+    drawCounter(std::to_string(score), numberEnd, phase, {fntAmmo, HAlign::Right}, -1);
+    drawCounter(unit, end, phase, {fntAmmoUnit, HAlign::Right}, -1);
 }
 
 void drawCombo(int combo, double slide, double phase) {
@@ -128,7 +133,8 @@ void slidePanels(auto& panels, bool showAmmo, bool showCombo) {
 }
 
 void animate(objEffector& controller) {
-    slidePanels(controller, global.ammo >= 0 || global.done, global.combo > 1);
+    const bool promptNeedsTheCorner = exists<objPlayerDead>();
+    slidePanels(controller, (global.ammo >= 0 || global.done) && !promptNeedsTheCorner, global.combo > 1);
 }
 
 } // namespace

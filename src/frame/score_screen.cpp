@@ -155,11 +155,11 @@ struct objScoreScreen : Kind<objScoreScreen> {
             paintGrade();
     }
 
-    /// At the left or the right margin, swaying.
-    void paintLine(std::string_view text, double top, HAlign side, Font font = fntScore) const {
+    /// At the left or the right margin, swaying. The red fringe would double the strokes of a thin font.
+    void paintLine(std::string_view text, double top, HAlign side, Font font = fntScore, double fringe = 2) const {
         const double edge = side == HAlign::Left ? margin : surf.width() - margin;
         const Point at{edge + roundToInt(4 * dcos(2 * dir + top)), top};
-        drawText(text, at + Point{2, 0}, {font, side}, {.colour = mix(red, pink, pulse(3 * dir + top))});
+        drawText(text, at + Point{fringe, 0}, {font, side}, {.colour = mix(red, pink, pulse(3 * dir + top))});
         drawText(text, at, {font, side}, {.colour = Tint::vertical(white, mix(white, mint, 0.5))});
     }
 
@@ -171,7 +171,7 @@ struct objScoreScreen : Kind<objScoreScreen> {
         paintLine("GRADE", totalsTop, HAlign::Left);
         drawText("nAn", at + Point{2, 2}, style, {scale, scale, 0, pink});
         drawText("nAn", at, style, {scale, scale, 0, Tint::vertical(yellow, orange)});
-        paintLine(totalTime(), totalsTop + 2 * rowHeight + 4, HAlign::Right, fntEditor);
+        paintLine(totalTime(), totalsTop + 2 * rowHeight + 4, HAlign::Right, fntEditor, 0);
     }
 };
 

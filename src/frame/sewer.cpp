@@ -80,7 +80,7 @@ struct objSewerEntrance : Kind<objSewerEntrance> {
         objPlayer* player = livingPlayer();
         if (!player || state != State::ClimbingDown)
             return;
-        setPlayerInControl(*player, false);
+        player->setControlled(false);
         pose(*player, &Climber::up);
         player->moveTo({x + armsLength, y});
         state = State::ClimbingOut;
@@ -110,7 +110,7 @@ struct objSewerEntrance : Kind<objSewerEntrance> {
         if (grate.state == objSewerGrateKick::State::Closed) {
             if (!isApproachedBy(player))
                 return;
-            setPlayerInControl(player, false);
+            player.setControlled(false);
             player.dir = 180;
             sprite = player.sprite_index;
             startPose(player, &Climber::kick);
@@ -129,7 +129,7 @@ struct objSewerEntrance : Kind<objSewerEntrance> {
     void await(objPlayer& player) {
         if (!isApproachedBy(player))
             return;
-        setPlayerInControl(player, false);
+        player.setControlled(false);
         if (!holdsBothGuns(player) && !player.is<objPlayerSwanChainsaw>())
             scrDropWeapon(player);
         player.image_index = 0;
@@ -165,7 +165,7 @@ struct objSewerEntrance : Kind<objSewerEntrance> {
         if (!playUpTo(player, 3, 0.15))
             return;
         pose(player, &Climber::walk);
-        setPlayerInControl(player, true);
+        player.setControlled(true);
         if (!overlaps(player))
             state = State::Done;
     }
@@ -184,7 +184,7 @@ struct objSewerLadder : Kind<objSewerLadder> {
         if (!player || !overlaps(*player))
             return;
         player->x = x - 2 * armsLength;
-        setPlayerInControl(*player, true);
+        player->setControlled(true);
         pose(*player, &Climber::walk);
         if (player->is<objPlayerBear>() && player->special)
             player->sprite_index = sprBearWalkSpecial;
@@ -204,7 +204,7 @@ struct objSewerLadder : Kind<objSewerLadder> {
         player.y = y;
         player.dir = 0;
         startPose(player, &Climber::up);
-        setPlayerInControl(player, false);
+        player.setControlled(false);
         carryPlayer(player, {}, wayDown * -1);
         requestRoom(roomBefore(currentRoom()));
         state = State::ClimbingUp;

@@ -12,7 +12,7 @@ bool walkOffTheTop(double pace, double bodyRate, double legRate) {
     objPlayer* player = livingPlayer();
     if (!player || player->y >= 0)
         return false;
-    setPlayerInControl(*player, false);
+    player->setControlled(false);
     player->dir = 90;
     player->y -= pace;
     player->image_index += bodyRate;

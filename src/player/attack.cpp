@@ -50,28 +50,27 @@ void startSwing(Actor& attacker, const Hold& hold) {
     sound_play(swing.sound ? swing.sound : choose({sndSwing1, sndSwing2}));
 }
 
-void shoot(Actor& attacker, const Hold& hold, const Stance* stance) {
-    if (attacker.ammo <= 0)
-        return;
+Sprite shoot(Actor& attacker, const Hold& hold, const Stance* stance) {
+    const Sprite firing = hold.secondAttack && attacker.ammo != 2 ? hold.secondAttack : hold.attack;
     if (!stance || stance->brokenOff)
-        attacker.sprite_index = hold.secondAttack && attacker.ammo != 2 ? hold.secondAttack : hold.attack;
+        attacker.sprite_index = firing;
     if (attacker.sprite_index != sprRatTurnShotgun)
         attacker.image_speed = hold.gun->frameSpeed;
     fireGun(attacker, *hold.gun);
+    return firing;
 }
 
 } // namespace
 
-void scrPlayerAttack(Actor& attacker) {
+Sprite scrPlayerAttack(Actor& attacker) {
     const Stance* stance = findRow(stances, &Stance::pose, attacker.sprite_index);
     const Sprite held = stance ? stance->walk : attacker.sprite_index.get();
     const Hold* hold = holdShownBy(held);
     if (!hold || hold->walk != held)
-        return;
+        return {};
     if (hold->swing)
         startSwing(attacker, *hold);
-    else if (hold->gun)
-        shoot(attacker, *hold, stance);
+    return hold->gun && attacker.ammo > 0 ? shoot(attacker, *hold, stance) : Sprite{};
 }
 
 void scrPlayerEndAttack(Actor& attacker) {

@@ -7,7 +7,8 @@
 namespace palmora {
 
 /// Swings or fires what he holds. Nothing happens in the middle of an attack, in a pose or with an empty gun.
-void scrPlayerAttack(Actor& attacker);
+/// If a gun went off, the answer is its firing sprite.
+Sprite scrPlayerAttack(Actor& attacker);
 void scrPlayerEndAttack(Actor& attacker);
 
 } // namespace palmora

@@ -1,6 +1,6 @@
 #include "player/berserk.hpp"
 
-#include "assets/frame.hpp"
+#include "frame/videotape.hpp"
 #include "player/player.hpp"
 
 namespace palmora {
@@ -25,9 +25,7 @@ void scrDrawWriterBerserk(int& kills, double& killamount) {
         drawCircle(view.size() * 0.5, 0.75 * view.width, colours::black,
                    mix(colours::black, colours::mint, killamount));
     }
-    const Blending hiss(Blend::Add);
-    drawSpriteTiled(sprNoise, 0, {-random(32), -random(32)},
-                    {.colour = mix(colours::black, colours::white, killamount)});
+    drawGrain(Blend::Add, mix(colours::black, colours::white, killamount));
 }
 
 } // namespace palmora

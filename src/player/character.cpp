@@ -86,7 +86,7 @@ void Character::onExecute() {
 }
 
 void Character::attack() {
-    scrPlayerAttack(*this);
+    flash.ignite(scrPlayerAttack(*this));
 }
 
 void Character::animationEnd() {
@@ -216,6 +216,7 @@ void Character::draw() {
     }
     turnToAim();
     drawFigure();
+    flash.fade();
     if (reload > 0)
         --reload;
     if (light > 3)
@@ -228,7 +229,7 @@ void Character::turnToAim() {
 }
 
 void Character::drawFigure() {
-    drawOnLegs(*this, nature().legs, left);
+    drawOnLegs(*this, nature().legs, bodyFlip(), flash);
 }
 
 } // namespace palmora

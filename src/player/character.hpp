@@ -3,6 +3,7 @@
 #include "assets/figures.hpp"
 #include "assets/player.hpp"
 #include "enemies/enemy.hpp"
+#include "player/muzzle_flash.hpp"
 #include "player/player.hpp"
 
 namespace palmora {
@@ -23,6 +24,9 @@ struct Nature {
 struct Character : Extends<Character, objPlayer> {
     static constexpr Traits showing(Sprite body) { return {.sprite = body, .mask = sprMask}; }
 
+    MuzzleFlash flash;
+    FIELDS(flash)
+
     virtual Nature nature() const = 0;
     bool isPlayable() const override { return true; }
 
@@ -41,8 +45,6 @@ struct Character : Extends<Character, objPlayer> {
     bool playTo(double lastFrame, double framesPerStep);
     /// Shows the sprite, standing still at its first frame.
     void pose(Sprite sprite);
-    /// Gives the controls to the player, or takes them away.
-    void setControlled(bool controlled) { active = aimon = controlled; }
 
 protected:
     // ---- The three controls ----
@@ -77,6 +79,8 @@ protected:
     // ---- Drawing ----
     virtual void turnToAim();
     virtual void drawFigure();
+    /// The body's vertical scale.
+    virtual double bodyFlip() const { return left; }
 
     /// Some rooms open on the character in the middle of something.
     void scrPlayerSpecialCase();

@@ -57,7 +57,7 @@ void discharge(Actor& shooter, const Firearm& gun) {
     shooter.reload = randomCount(gun.reload, gun.extraReload);
     global.shake = gun.shake;
     if (gun.flashes)
-        shooter.light = muzzleFlash;
+        shooter.light = muzzleGlow;
 }
 
 bool smokeIfBlocked(Actor& shooter, double aim, int puffs) {

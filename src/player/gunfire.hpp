@@ -19,6 +19,7 @@ void ejectShell(const Actor& shooter, Sprite shell);
 /// The gun's bullets, from that muzzle.
 void sendBullets(const Firearm& gun, Point muzzle, double aim);
 
-inline constexpr double muzzleFlash = 20;
+/// The `light` of a shot.
+inline constexpr double muzzleGlow = 20;
 
 } // namespace palmora

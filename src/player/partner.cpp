@@ -51,7 +51,7 @@ void objPlayerSwanGun::keyHeld(Key key) {
     }
     if (contains(quickGuns, sprite_index.get()))
         dir = directionTo(position(), target());
-    scrPlayerAttack(*this);
+    flash.ignite(scrPlayerAttack(*this));
 }
 
 void objPlayerSwanGun::step() {
@@ -138,7 +138,8 @@ void objPlayerSwanGun::turnBody() {
 void objPlayerSwanGun::draw() {
     turnBody();
     legdir = direction;
-    drawOnLegs(*this, sprSwanLegs, left);
+    drawOnLegs(*this, sprSwanLegs, left, flash);
+    flash.fade();
     if (reload > 0)
         --reload;
 }

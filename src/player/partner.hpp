@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/actor.hpp"
+#include "player/muzzle_flash.hpp"
 
 namespace palmora {
 
@@ -11,7 +12,8 @@ struct objPlayerSwanGun : Kind<objPlayerSwanGun, Actor> {
     int wait = 0;        ///< Frames for which he keeps facing the aim point after a shot.
     int lookreload = 10; ///< Steps out of sight of the player before he first plans a path.
     int giveupwait = 60; ///< Steps that he keeps going after the player's death.
-    FIELDS(active, wait, lookreload, giveupwait)
+    MuzzleFlash flash;
+    FIELDS(active, wait, lookreload, giveupwait, flash)
 
     static const Traits traits;
 

@@ -82,6 +82,12 @@ void objPlayer::destroyed() {
     remember(*this);
 }
 
+void objPlayer::setControlled(bool controlled) {
+    if (!controlled)
+        endRoll();
+    active = aimon = controlled;
+}
+
 objPlayer* livingPlayer() {
     for (objPlayer& member : all<objPlayer>())
         if (member.isPlayable())

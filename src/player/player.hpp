@@ -50,6 +50,12 @@ struct objPlayer : Kind<objPlayer, Actor> {
     void roomEnd() override;
     void destroyed() override;
 
+    /// Gives control and aim to the player, or takes both away.
+    void setControlled(bool controlled);
+    /// Puts a rolling character back on his feet and in control at once. Whatever takes him over calls it first, since
+    /// a roll that ran on would carry him off his mark and then hand him back to the player.
+    virtual void endRoll() {}
+
     /// False for the bodies, and for scene figures that stand in for the player.
     virtual bool isPlayable() const { return false; }
     /// The writer has killed often enough to stop holding back.

@@ -31,8 +31,8 @@ void Roll::start(Character& roller, Sprite rolling) {
     const Point way{double(keys.right - keys.left), double(keys.down - keys.up)};
     rolldir = nearestEighth(way == Point{} ? roller.dir : directionTo({}, way));
     roller.dir = rolldir;
-    roller.pose(rolling);
     roller.setControlled(false);
+    roller.pose(rolling);
 }
 
 bool Roll::step(Character& roller, Sprite rolling) {
@@ -52,11 +52,16 @@ bool Roll::step(Character& roller, Sprite rolling) {
 
     if (blocked || (!isHeld(Key::Space) && roller.image_index > tucked))
         roller.image_index = max(roller.image_index, gettingUp);
-    if (!roller.playTo(standing, 0.25)) {
-        roller.pose(weapon);
-        roller.setControlled(true);
-    }
+    if (!roller.playTo(standing, 0.25))
+        end(roller, rolling);
     return true;
+}
+
+void Roll::end(Character& roller, Sprite rolling) const {
+    if (roller.sprite_index != rolling)
+        return;
+    roller.pose(weapon);
+    roller.setControlled(true);
 }
 
 } // namespace palmora

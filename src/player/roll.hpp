@@ -15,6 +15,8 @@ struct Roll {
     void start(Character& roller, Sprite rolling);
     /// Call it in every step. It answers true if he was rolling, and then he does nothing else.
     bool step(Character& roller, Sprite rolling);
+    /// He stands up where he is, if he was rolling.
+    void end(Character& roller, Sprite rolling) const;
 };
 
 } // namespace palmora

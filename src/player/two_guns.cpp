@@ -66,6 +66,7 @@ void TwoGunCharacter::attack() {
     if (ammo <= 0)
         return;
     discharge(*this, pairedGun);
+    flash.ignite(pair().arm);
     fireArm(armangle1, pair().left, leftSide);
     if (ammo > 1) {
         --ammo;
@@ -120,6 +121,8 @@ void TwoGunCharacter::spreadArms(const ArmControls& controls) {
 
 void TwoGunCharacter::drawFigure() {
     if (!holdsPair()) {
+        if (flash.firing == pair().arm) // An arm must not stand in for the body.
+            flash = {};
         Base::drawFigure();
         return;
     }
@@ -129,7 +132,7 @@ void TwoGunCharacter::drawFigure() {
     for (const int side : {leftSide, rightSide}) {
         Look arm = bodyLook(*this, side);
         arm.angle = side == leftSide ? armangle1 : armangle2;
-        drawSprite(guns.arm, 0, beside(*this, guns.shoulder, side), arm);
+        drawSprite(guns.arm, flash.isLit() ? 1 : 0, beside(*this, guns.shoulder, side), arm);
     }
     const Look body = bodyLook(*this, 1);
     drawSprite(sprite_index, sprite_index == guns.turned ? image_index : 0, position(), body);

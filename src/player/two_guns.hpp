@@ -20,7 +20,8 @@ protected:
     };
     struct Pair {
         Sprite walk; ///< Frame 0 is the torso, and frame 1 the head.
-        Sprite turned, reloading, arm;
+        Sprite turned, reloading;
+        Sprite arm; ///< Frame 1 has the muzzle flash.
         double shoulder;
         Arm left, right;
     };

@@ -29,7 +29,7 @@ bool isPlayerAround(Instance& figure) {
 
 void lockPlayer() {
     for (objPlayer& player : all<objPlayer>())
-        setPlayerInControl(player, false);
+        player.setControlled(false);
 }
 
 void lockPlayerFacing(double angle, double rate) {
@@ -44,7 +44,7 @@ void lockPlayerFacing(Point point, double rate) {
 
 void releasePlayer() {
     for (objPlayer& player : all<objPlayer>())
-        setPlayerInControl(player, true);
+        player.setControlled(true);
 }
 
 Instance* replacePlayerBy(KindId figure) {

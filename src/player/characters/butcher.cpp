@@ -2,7 +2,6 @@
 #include "combat/knocked_out.hpp"
 #include "frame/sound.hpp"
 #include "player/character.hpp"
-#include "player/figure.hpp"
 #include "player/gunfire.hpp"
 #include "player/hands.hpp"
 
@@ -83,7 +82,7 @@ struct objPigButcher : Kind<objPigButcher, Character> {
         }
     }
 
-    void drawFigure() override { drawOnLegs(*this, nature().legs, image_yscale * left); }
+    double bodyFlip() const override { return image_yscale * left; }
 };
 
 REGISTER_KINDS(objPigButcher);

@@ -3,6 +3,7 @@
 #include "enemies/hearing.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/aim.hpp"
+#include "frame/camera.hpp"
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
 #include "menus/loadouts.hpp"
@@ -39,7 +40,6 @@ struct Call {
 constexpr Call calls[] = {{rmJunglePlace3, 2}, {rmHotelUpstairs, 3}, {rmPowerPlantOutro, 5}};
 
 constexpr double reloadSpeed = 0.25;
-constexpr double viewMargin = 12;
 
 } // namespace
 
@@ -116,7 +116,7 @@ struct objZazed : Kind<objZazed, Character> {
         image_speed = 1;
         scrHearPlayer(*this);
         --ammo;
-        light = muzzleFlash;
+        light = muzzleGlow;
         if (!smokeIfBlocked(*this, dir, 1))
             shootFlame(position() + polar(20, dir), dir, lastflame);
     }
@@ -199,10 +199,7 @@ struct objZazed : Kind<objZazed, Character> {
         return leadAlong(dir, scoped ? Point{15, 9} : Point{10, 6});
     }
 
-    void keepViewInRoom() override {
-        view.x = max(min(view.x, roomWidth() - view.width - viewMargin), viewMargin);
-        view.y = max(min(view.y, roomHeight() - view.height - viewMargin), viewMargin);
-    }
+    void keepViewInRoom() override { keepViewInsideJungleMargin(); }
 
     void drawFigure() override {
         if (carriesComrade()) {

@@ -32,6 +32,7 @@ struct objSon : Kind<objSon, TwoGunCharacter> {
 
     const Pair& pair() const override { return guns; }
     bool isRolling() const { return sprite_index == sprSonRoll; }
+    void endRoll() override { roll.end(*this, sprSonRoll); }
 
     void create() override {
         Base::create();

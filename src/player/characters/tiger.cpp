@@ -1,5 +1,4 @@
 #include "player/character.hpp"
-#include "player/figure.hpp"
 
 namespace palmora {
 
@@ -29,7 +28,7 @@ struct objPlayerTiger : Kind<objPlayerTiger, Character> {
     void strike(objEnemy& enemy) override { strikeWithKillingFists(enemy); }
 
     /// Each fist has a sprite of its own, so his body is never mirrored.
-    void drawFigure() override { drawOnLegs(*this, nature().legs, image_yscale); }
+    double bodyFlip() const override { return image_yscale; }
 };
 
 REGISTER_KINDS(objPlayerTiger);

@@ -18,6 +18,7 @@ struct objPlayerZebra : Kind<objPlayerZebra, Character> {
     }
 
     bool isRolling() const { return sprite_index == sprZebraRoll; }
+    void endRoll() override { roll.end(*this, sprZebraRoll); }
 
     void onExecute() override {
         if (!scrKill(*this))

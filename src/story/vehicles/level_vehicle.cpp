@@ -131,6 +131,7 @@ void LevelVehicle::depart(objPlayer& player) {
 
 void LevelVehicle::takeIn(objPlayer& player) {
     enter = true;
+    player.endRoll();
     solid = false;
     for (objPlayer& anyone : all<objPlayer>())
         anyone.active = false;

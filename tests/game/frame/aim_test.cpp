@@ -100,6 +100,21 @@ TEST_F(Aim, TheShotgunLessonFollowsWhatTheButcherHolds) {
     EXPECT_TRUE(game.drewText("PRESS [LMB] TO SHOOT"));
 }
 
+TEST_F(Aim, TheLockOnLessonLastsUntilTheLockHolds) {
+    enterFloor(
+        rmTutorialFloor2,
+        {{kindOf<objPigButcher>, {100, 100}}, {kindOf<objShotgunWall>, {100, 400}}, {kindOf<objVictim6>, {300, 100}}});
+    destroyAll<objShotgunWall>();
+    player().sprite_index = sprPigWalkDoubleBarrel;
+    game.step(120);
+    EXPECT_TRUE(game.drewText("HOLD MOUSE OVER ENEMY"));
+    game.pointAt(first(kindOf<objVictim6>)->position());
+    game.step();
+    EXPECT_TRUE(game.drewText("PRESS [SCROLL WHEEL] TO LOCK ON"));
+    game.tap(Key::MouseMiddle);
+    EXPECT_TRUE(game.drewText("PRESS [LMB] TO SHOOT"));
+}
+
 TEST_F(Aim, TheHammerLessonMovesOnFromSwingingToThrowing) {
     enterFloor(rmTutorialFloor1, {{kindOf<objPigButcher>, {100, 100}}, {kindOf<objHammer>, {120, 100}}, bystander()});
     EXPECT_TRUE(game.drewText("USE [RMB] TO PICK UP HAMMER"));

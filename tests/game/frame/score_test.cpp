@@ -60,6 +60,14 @@ TEST_F(Score, TheAmmunitionPanelReadsTheGunInHand) {
     }
 }
 
+TEST_F(Score, TheAmmunitionPanelMakesWayForTheRestartPrompt) {
+    enterFloor(rmLevelTest, {cop(), {kindOf<objPlayerSwanGun>, {300, 240}}});
+    ASSERT_EQ(effector()->ammox, 0);
+    killPlayer();
+    game.step(20);
+    EXPECT_EQ(effector()->ammox, -objEffector::panelHidden);
+}
+
 TEST_F(Score, TheHenchmansObjectiveHoldsDuringAFinishingMove) {
     enterFloor(rmLevelTest, {cop()});
     global.level = rmHenchmanLevel1Floor1;

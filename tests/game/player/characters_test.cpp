@@ -1,3 +1,4 @@
+#include "assets/songs.hpp"
 #include "player_test.hpp"
 
 #include "frame/checkpoint.hpp"
@@ -86,7 +87,61 @@ TEST_F(Characters, AFanTakesHisCallAndLeavesForTheNextRoom) {
     EXPECT_TRUE(game.until(roomAfter(rmFansLevel5Floor2), 40));
 }
 
+TEST_F(Characters, TheSwansCallEndsTheGame) {
+    game.arena(640, 480, rmRestart);
+    objPlayer& swan = play(kindOf<objPlayerSwanChainsaw>, {}, 0, rmFansLevel5Floor4);
+    swan.alarm[objPlayer::walkieTimer] = 2;
+    ASSERT_TRUE(game.stepUntil([] { return exists<objConversation>(); }, 40));
+    destroyAll<objConversation>();
+    EXPECT_TRUE(game.until(rmRestart, 40));
+    EXPECT_EQ(global.currentsong, musGameOver);
+}
+
+TEST_F(Characters, TwoRoomsOpenOnAPose) {
+    for (const auto& [character, room, sprite] : {std::tuple{kindOf<objCop>, rmDiner, sprCopWashHands},
+                                                  {kindOf<objPlayerCobra>, rmCobraApartment1, sprCobraShave}}) {
+        const objPlayer& player = play(character, {}, 0, room);
+        EXPECT_EQ(player.sprite_index.get(), sprite);
+        EXPECT_EQ(player.dir, 90);
+        EXPECT_FALSE(player.active);
+    }
+}
+
+TEST_F(Characters, TheCopWalksOnAfterHisPushOnlyOnTheFilmSet) {
+    for (const Room room : {rmNightmareFloor2, rmNightmareFloor2MovieSet}) {
+        objPlayer& cop = play(kindOf<objCop>, {}, 0, room);
+        cop.setControlled(false);
+        cop.sprite_index = sprCopPush;
+        cop.image_index = 1;
+        game.step(15);
+        EXPECT_FALSE(cop.active);
+        game.step();
+        EXPECT_EQ(cop.image_index, 0);
+        EXPECT_EQ(cop.active, room == rmNightmareFloor2MovieSet);
+    }
+}
+
 // ---- The soldier ----
+
+TEST_F(Characters, TheSoldierHearsOutTheRoomsCallsAndStaysThereUnarmed) {
+    objPlayer& soldier = play(kindOf<objZazed>, {}, 0, rmJunglePlace3);
+    int messages = 0;
+    for (; game.stepUntil([] { return exists<objConversation>(); }, 150); ++messages)
+        destroyAll<objConversation>();
+    EXPECT_EQ(messages, 2);
+    EXPECT_EQ(soldier.sprite_index.get(), sprZazedWalkUnarmed);
+    EXPECT_TRUE(soldier.active);
+}
+
+TEST_F(Characters, TheStorekeeperStepsBackFromThePhone) {
+    objPlayer& keeper = play(kindOf<objZazedStore>);
+    keeper.setControlled(false);
+    keeper.sprite_index = sprZazedStoreAnswerPhone;
+    keeper.image_speed = 0.5;
+    EXPECT_LT(framesUntil(keeper, sprZazedWalkStore), 200);
+    EXPECT_TRUE(keeper.active);
+    EXPECT_EQ(keeper.y, centre.y + 11);
+}
 
 TEST_F(Characters, TheSoldierReloadsAClipAtATimeWithoutAHud) {
     objPlayer& soldier = play(kindOf<objZazed>, sprZazedWalkMachinegun, 1);

@@ -91,6 +91,22 @@ TEST_F(Rolling, CannotBreakOutOfAScene) {
     }
 }
 
+TEST_F(Rolling, EndsWhenASceneTakesHimOver) {
+    for (const KindId roller : {kindOf<objPlayerZebra>, kindOf<objSon>}) {
+        objPlayer& player = play(roller);
+        const Sprite walk = player.sprite_index;
+        game.tap(Key::Space);
+        game.step(5);
+        const Point mark = player.position();
+        ASSERT_NE(mark, centre);
+        player.setControlled(false);
+        game.step(70);
+        EXPECT_FALSE(player.active);
+        EXPECT_EQ(player.position(), mark);
+        EXPECT_EQ(player.sprite_index.get(), walk);
+    }
+}
+
 using Carrying = PlayerTest;
 
 TEST_F(Carrying, ALiftTakesEveryoneAlongAndTheFloorIsSavedOnArrival) {

@@ -149,6 +149,29 @@ TEST_F(Weapons, AutomaticGunsKeepTheirRateUntilTheyAreEmpty) {
     EXPECT_EQ(game.timesPlayed(sndKalashnikov), 12);
 }
 
+TEST_F(Weapons, AShotShowsItsFlashWhereverTheWalkHadGotTo) {
+    const struct {
+        KindId shooter;
+        Sprite holding, flashing;
+        int flashFrame;
+    } shots[] = {
+        {kindOf<objPlayerZebra>, sprZebraWalk9mm, sprZebraAttack9mm, 0},
+        {kindOf<objPlayerCobra>, sprCobraWalkShotgun, sprCobraAttackShotgun, 0},
+        {kindOf<objCop>, sprCopTurnShotgun, sprCopAttackShotgun, 0},
+        {kindOf<objPlayerBear>, sprBearWalkSpecial, sprBearArm, 1},
+    };
+    for (const auto& shot : shots) {
+        objPlayer& player = play(shot.shooter);
+        player.sprite_index = shot.holding;
+        player.ammo = 6;
+        player.image_index = 6;
+        game.tap(Key::MouseLeft);
+        const DrawnSprite* drawn = findRow(game.lastFrame().picture.sprites, &DrawnSprite::sprite, shot.flashing);
+        ASSERT_TRUE(drawn) << nameOf(shot.holding);
+        EXPECT_EQ(drawn->frame, shot.flashFrame) << nameOf(shot.holding);
+    }
+}
+
 TEST_F(Weapons, ADoubleBarrelFiresOneBarrelAtATime) {
     objPlayer& rat = play(kindOf<objRat>, sprRatWalkDoubleBarrel, 2);
     for (const Sprite barrel : {sprRatAttackDoubleBarrel1, sprRatAttackDoubleBarrel2}) {
