@@ -1,0 +1,165 @@
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "game/game_test.hpp"
+#include "player/death.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
+#include "runtime/snapshot.hpp"
+
+// The automatic player plays the real game from end to end.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+constexpr int framesForAChapter = 200'000;
+constexpr int framesForTheAct = 600'000;
+
+/// The room that follows everything that belongs to each chapter.
+constexpr Room afterChapter[] = {rmPart, rmDiner, rmVHS, rmTalkShow, rmPart};
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
+}
+
+void expectNothingMissing(const Stage& game) {
+    for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+        EXPECT_FALSE(game.logged(complaint)) << complaint;
+}
+
+struct EachMask : testing::TestWithParam<int> {};
+
+TEST_P(EachMask, GetsFromBootToThePizzaPlace) {
+    Stage game({.seed = 10U + GetParam()});
+    Autoplayer player(game);
+    player.mask = GetParam();
+    EXPECT_TRUE(player.playUntil(rmPizzaPlace, framesForAChapter)) << whereabouts();
+    expectNothingMissing(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevel, EachMask, testing::Range(0, 4));
+
+TEST(ActOne, CanBePlayedFromBoot) {
+    Stage game;
+    Autoplayer player(game);
+    EXPECT_TRUE(player.playUntil(rmPoliceStationFloor2MovieSet, framesForTheAct)) << whereabouts();
+    EXPECT_TRUE(player.playUntil(rmScore, framesForAChapter)) << whereabouts();
+    EXPECT_TRUE(player.playUntil(rmPart, framesForAChapter)) << whereabouts();
+    EXPECT_EQ(global.parttitle, "RISING");
+    expectNothingMissing(game);
+}
+
+TEST(ActOne, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 211;
+    Stage game({.seed = 2});
+    Autoplayer player(game);
+    int pauses = 0;
+    while (!player.playUntil(rmPoliceStationFloor2MovieSet, framesBetweenPauses) && stepCount() < framesForTheAct) {
+        if (effector()) {
+            game.press(Key::Escape);
+            ++pauses;
+        }
+    }
+    EXPECT_EQ(currentRoom(), rmPoliceStationFloor2MovieSet) << whereabouts();
+    EXPECT_GT(pauses, 50);
+}
+
+struct EachChapter : testing::TestWithParam<int> {
+    Stage game{{.seed = 20U + GetParam()}};
+    Autoplayer player{game};
+
+    void start(bool withStory) {
+        game.chapter(GetParam(), withStory);
+        // Some chapters open on the same sort of card that others close on.
+        player.playUntil([] { return effector() != nullptr; }, framesForAChapter);
+    }
+    bool isOver() const { return currentRoom() == afterChapter[GetParam()]; }
+
+    void finish() {
+        EXPECT_TRUE(player.playUntil([&] { return isOver(); }, framesForAChapter)) << whereabouts();
+        expectNothingMissing(game);
+    }
+
+    /// Plays on, and does something once on each floor that has enemies, soon after arriving.
+    void onEveryFloor(const std::function<void()>& mishap) {
+        std::vector<Room> done;
+        const auto isOnNewFloor = [&] {
+            const objPlayer* character = livingPlayer();
+            return character && character->active && !character->persistent && exists<objEnemy>() &&
+                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+        };
+        while (player.playUntil([&] { return isOver() || isOnNewFloor(); }, framesForAChapter) && !isOver()) {
+            done.push_back(currentRoom());
+            SCOPED_TRACE(whereabouts());
+            mishap();
+        }
+        EXPECT_GE(done.size(), 2U);
+        finish();
+    }
+};
+
+TEST_P(EachChapter, CanBeFinishedWithItsStory) {
+    start(true);
+    finish();
+}
+
+TEST_P(EachChapter, CanBeFinishedWithoutItsStory) {
+    start(false);
+    finish();
+}
+
+TEST_P(EachChapter, CanBeFinishedAfterDyingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room floor = currentRoom();
+        scrPlayerDieShot(*livingPlayer(), 0, 1);
+        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+        EXPECT_EQ(currentRoom(), floor);
+    });
+}
+
+TEST_P(EachChapter, CanBeFinishedAfterRewindingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+        game.tap(Key::Escape);
+        game.until(rmPause, 10);
+        game.step(20);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(20);
+        EXPECT_EQ(currentRoom(), expected);
+    });
+}
+
+TEST_P(EachChapter, SurvivesAMonkey) {
+    // Left alone it would seldom get past the first door, so the automatic player carries it on between its turns.
+    start(true);
+    for (int turn = 0; turn < 40; ++turn) {
+        playtest::monkey(game, 500, turn);
+        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            start(turn % 2 == 0);
+        player.playUntil([&] { return isOver(); }, 400);
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ActOne, EachChapter, testing::Range(0, 5));
+
+TEST(ActOne, OneSeedPlaysOneGame) {
+    const auto play = [](std::uint64_t seed) {
+        Stage game({.seed = seed});
+        game.chapter(1, false);
+        Autoplayer(game).playUntil(rmScore, 2500);
+        playtest::monkey(game, 500, 1);
+        return snapshotInstances([](KindId) { return false; }).dump() + Fields(global).read().dump();
+    };
+    const std::string once = play(7);
+    EXPECT_TRUE(play(7) == once);
+    EXPECT_FALSE(play(8) == once);
+}
+
+} // namespace
+} // namespace palmora
