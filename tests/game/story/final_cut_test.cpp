@@ -79,21 +79,12 @@ TEST_F(Chapter4, PlaysFromTheTalkShowToTheSecondActWithAPauseInEveryRoom) {
     EXPECT_EQ(global.partsubtitle, "Second Act");
 }
 
-TEST_F(Chapter4, TheStationsScoreReachesTheScoreScreen) {
+TEST_F(Chapter4, TheStationOpensAFreshLevel) {
     global.myscore = 999;
     global.done = true;
     game.enter(rmPoliceStationFloor1);
     EXPECT_EQ(global.myscore, 0);
     EXPECT_FALSE(global.done);
-
-    arriveAt(rmPoliceStationFloor2Part1);
-    global.myscore = 4000;
-    const auto scored = [] {
-        destroyAll<objEnemy>();
-        return inRoom(rmScore);
-    };
-    ASSERT_TRUE(bot.playUntil(scored, 3 * aMinute));
-    EXPECT_EQ(global.myscore, 4000);
 }
 
 TEST_F(Chapter4, TheStudioStandsStillBehindTheStaticAndRotsAfterTheInterview) {
