@@ -145,6 +145,21 @@ TEST_F(Specialists, AnIdlerSpringsUpWithTheWeaponOfHisPose) {
     EXPECT_EQ(count<objEnemy>(), 2);
 }
 
+TEST_F(Specialists, TheMoneyBagCanBeTakenOnlyWhenTheFightIsOver) {
+    enemy<objEGangIdleMoney>();
+    const objPlayer& henchman = player(post + Point{30, 0}, kindOf<objPlayerHenchman>);
+    ASSERT_TRUE(untilThereIs<objMoneyBag>(20));
+    global.done = true;
+    game.tap(Key::MouseRight);
+    EXPECT_TRUE(exists<objMoneyBag>());
+    destroyAll<objEnemy, objKnockedOut, objEBullet, objWeapon>();
+    game.step();
+    game.tap(Key::MouseLeft);
+    game.step(30);
+    EXPECT_FALSE(exists<objMoneyBag>());
+    EXPECT_EQ(henchman.sprite_index.get(), sprHenchmanWalkBag);
+}
+
 TEST_F(Specialists, TheMobsterOnThePhoneNeverFreezesInHisPose) {
     objEnemy& mobster = enemy<objEMafiaIdlePhoneSilencer>();
     mobster.alarm[0] = 2;
