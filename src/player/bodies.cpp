@@ -23,7 +23,6 @@ const Traits objPlayerDead::traits{.sprite = sprPlayerDeadDog, .mask = sprMask, 
 void objPlayerDead::create() {
     active = false;
     image_speed = 0;
-    image_index = randomIndex(frameCount(sprite_index));
     friction = 0.2;
     bled = isExactly<objPlayerDead>() && inRoom(rmBearBoss);
 }

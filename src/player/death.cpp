@@ -68,6 +68,25 @@ constexpr FanMask fanMasks[] = {
     {kindOf<objPlayerZebra>, 3},
 };
 
+/// Who is shown by each frame of sprPlayerDeadDog. The first is nobody in particular.
+constexpr KindId mauledFrames[] = {
+    {},
+    kindOf<objPigButcher>,
+    kindOf<objWriter>,
+    kindOf<objRat>,
+    kindOf<objSon>,
+    kindOf<objSonLSD>,
+    kindOf<objPlayerHenchman>,
+    kindOf<objPlayerTiger>,
+    kindOf<objPlayerZebra>,
+    kindOf<objPlayerBear>,
+    kindOf<objPlayerSwanChainsaw>,
+    kindOf<objCop>,
+    kindOf<objPlayerCobra>,
+    kindOf<objZazed>,
+};
+constexpr int mauledLethalWriter = std::size(mauledFrames);
+
 constexpr int shotgunBullets = 3; ///< So many at once leave the shotgun corpse.
 
 /// Null for the characters of quiet scenes, who cannot die, and for one who is dead already.
@@ -77,6 +96,15 @@ const Corpses* corpsesOf(const objPlayer& player) {
     if (player.is<objPlayerCobra>() && inRoom(rmMethLabFloor3))
         return &woundedCobra;
     return findRow(corpses, &Corpses::character, player.kind());
+}
+
+int mauledFrameOf(const objPlayer& player) {
+    if (player.is<objWriter>() && player.isLethal())
+        return mauledLethalWriter;
+    for (int frame = 0; frame < std::ssize(mauledFrames); ++frame)
+        if (mauledFrames[frame] == player.kind())
+            return frame;
+    return 0;
 }
 
 bool isWounded(const objPlayerDead& body) {
@@ -165,8 +193,10 @@ void scrPlayerDieDog(const Instance& dog) {
 
 void maulPlayer(KindId body, double direction) {
     const Point at = playerPosition();
+    const objPlayer* player = first<objPlayer>();
     destroyAll<objPlayer>();
     Instance& mauled = launchFacing(body, at, direction, 3);
+    mauled.image_index = player ? mauledFrameOf(*player) : 0;
     mauled.alarm[0] = 10;
 }
 

@@ -48,6 +48,17 @@ TEST_F(Dying, ABlowThrowsTheBodyAwayUntilAWallStopsIt) {
     EXPECT_EQ(count<objBloodPool>(), 1);
 }
 
+TEST_F(Dying, AMauledBodyStillShowsWhoItWas) {
+    const auto frameOf = [](KindId character, int kills = 0) {
+        destroyAll<objPlayer>();
+        spawn(character, centre).as<objPlayer>()->kills = kills;
+        maulPlayer(kindOf<objPlayerDieDog>, 0);
+        return first<objPlayerDieDog>()->image_index;
+    };
+    EXPECT_NE(frameOf(kindOf<objCop>), frameOf(kindOf<objPlayerZebra>));
+    EXPECT_EQ(frameOf(kindOf<objWriter>, 2), frameCount(sprPlayerDeadDog) - 1) << "the art and the table have parted";
+}
+
 TEST_F(Dying, ADogEatsItsFillAndWalksOff) {
     play(kindOf<objRat>, sprRatWalkBat);
     Instance& dog = spawn(kindOf<objDogPatrol>, centre);
