@@ -41,6 +41,22 @@ struct objSurfaceReturn : Kind<objSurfaceReturn> {
     std::shared_ptr<FloorPicture> picture = std::make_shared<FloorPicture>();
 };
 
+/// A ready-made picture of a whole floor's blood, at the gore layer's resolution. The layer bakes it at its next step.
+struct objFloorBlood : Kind<objFloorBlood> {
+    static constexpr Traits traits{.depth = goreDepth};
+    static constexpr double shrink = 1.0 / FloorPicture::resolution;
+
+    void draw() override { drawSprite(sprite_index, 0, {}, {shrink, shrink, 0, bloodTint}); }
+
+    void bakeInto(FloorPicture& floor) {
+        if (!sprite_index.get())
+            return;
+        floor.stamp(sprite_index, image_index, position() * shrink,
+                    {image_xscale * shrink, image_yscale * shrink, image_angle, image_blend, image_alpha});
+        destroy();
+    }
+};
+
 /// Bakes everything that comes to rest into a picture of the floor, and draws that with the blood that still moves.
 struct objGore : Kind<objGore> {
     static constexpr Traits traits{.depth = goreDepth, .persistent = true};
@@ -57,6 +73,8 @@ struct objGore : Kind<objGore> {
         if (global.loaded)
             settleAfterLoad();
         bakeStains();
+        for (objFloorBlood& picture : all<objFloorBlood>())
+            picture.bakeInto(surf);
         for (const KindId kind : debris)
             bakeDebris(kind);
     }
@@ -160,6 +178,6 @@ void scrClearBlood() {
             *picture = {};
 }
 
-REGISTER_KINDS(objGore, objSurfaceReturn);
+REGISTER_KINDS(objGore, objSurfaceReturn, objFloorBlood);
 
 } // namespace palmora

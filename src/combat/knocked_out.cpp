@@ -8,6 +8,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/effector.hpp"
+#include "frame/footing.hpp"
 #include "frame/sound.hpp"
 #include "frame/walls.hpp"
 #include "player/player.hpp"
@@ -150,7 +151,7 @@ void objKnockedOut::shot() {
 void objKnockedOut::slide() {
     if (!placeFree(position())) {
         if (speed > 0)
-            moveOutOfSolid(direction - 180, longestNudge);
+            backOut();
         else if (placeFree(position() + polar(7, direction - 180)))
             tryToLean();
         speed = 0;
@@ -158,6 +159,14 @@ void objKnockedOut::slide() {
         moveToContact(direction, longestNudge);
         tryToLean();
     }
+}
+
+/// If the obstacle is behind him, backing would only bury him in it.
+void objKnockedOut::backOut() {
+    const Point stoppedAt = position();
+    moveOutOfSolid(direction - 180, longestNudge);
+    if (!placeFree(position()))
+        moveTo(stoppedAt);
 }
 
 void objKnockedOut::tryToLean() {
@@ -192,6 +201,7 @@ void objKnockedOut::scrKnockedOutGetUp() {
     scrMoveSolidOn();
     if (!risen.placeFree(risen.position()))
         risen.moveTo(fallenAt());
+    stepClear(risen);
     scrMoveSolidOff();
     destroy();
 }
@@ -214,7 +224,7 @@ objKnockedOut& spawnKnockedOut(const Instance& enemy, double direction) {
     body.sprite_index = scrGetKnockedOut(enemy.kind());
     if (!body.sprite_index.get()) {
         body.original = enemy.kind();
-        body.sprite_index = enemy.is<objFatMafiaLSD>() ? sprEMafiaFatGetUp : sprEMafiaGetUp;
+        body.sprite_index = sprEMafiaGetUp;
     }
     body.setMotion(direction, random(2, 4));
     body.image_angle = direction - 180;

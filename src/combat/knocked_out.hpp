@@ -28,6 +28,7 @@ struct objKnockedOut : Kind<objKnockedOut> {
 private:
     bool dieIfSwungAt();
     void slide();
+    void backOut();
     void tryToLean();
 };
 

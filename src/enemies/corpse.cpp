@@ -6,6 +6,7 @@
 #include "enemies/death_sprites.hpp"
 #include "frame/globals.hpp"
 #include "frame/walls.hpp"
+#include "runtime/snapshot.hpp"
 #include "story/chapter4/revenge.hpp"
 #include "world/glass.hpp"
 
@@ -40,7 +41,7 @@ bool objDeadBody::scrCanBleed() const {
 void objDeadBody::create() {
     image_speed = 0;
     global.blink = 1;
-    if (inRoom(rmPoliceStationFloor2Part2))
+    if (inRoom(rmPoliceStationFloor2Part2) && !isRestoring())
         dropCellKeys();
 }
 

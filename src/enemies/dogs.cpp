@@ -24,10 +24,14 @@ bool isOpenToward(const objDog& dog, double heading) {
 
 void objDog::create() {
     Base::create();
+    scrDogInit();
+    visible = !exists<objLSDBlend>();
+}
+
+void objDog::scrDogInit() {
     sprite_index = sprDogWalk;
     speed = trot;
     diradd = -1;
-    visible = !exists<objLSDBlend>();
 }
 
 void objDog::step() {

@@ -44,6 +44,7 @@ struct objEnemy : Kind<objEnemy, Actor> {
     virtual bool takeBlow(double /*direction*/) { return false; }
     /// Looks, and remembers the result in `check`.
     Sight lookAt(Point point, double marchStep) { return check = scrLook(*this, point, marchStep); }
+    bool isAtPost() const { return position() == Point{startx, starty}; }
     /// False for those who have no way to lie down and get up: dogs, and the victims with a fall of their own.
     bool canBeKnockedDown() const;
 
@@ -84,6 +85,9 @@ struct objDog : Kind<objDog, objEnemy> {
 
 protected:
     void scrFollowWall();
+
+private:
+    void scrDogInit();
 };
 
 } // namespace palmora

@@ -99,10 +99,10 @@ struct Heavy : Roamer<Parent> {
     }
 
     void step() override {
+        if (isDying())
+            return exists<objPlayer>() ? sink() : standStill(*this);
         if (freezeWithoutPlayer(*this))
             return;
-        if (isDying())
-            return sink();
         (build.shoots ? scrSoldierFatGunStep : scrSoldierFatKnifeStep)(*this);
         if (this->energie < fullEnergy)
             bleed();

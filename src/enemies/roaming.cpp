@@ -1,7 +1,9 @@
 #include "enemies/roaming.hpp"
 
-#include "enemies/arsenal.hpp"
+#include "combat/melee.hpp"
+#include "enemies/shooting.hpp"
 #include "enemies/walking.hpp"
+#include "frame/footing.hpp"
 #include "frame/walls.hpp"
 
 namespace palmora {
@@ -36,7 +38,7 @@ void startResting(objEnemy& enemy, Rest rest) {
 void keepResting(objEnemy& enemy, Rest rest) {
     if (rest == Rest::Patrol)
         scrPatrol(enemy);
-    if (rest == Rest::Post && enemy.position() != Point{enemy.startx, enemy.starty})
+    if (rest == Rest::Post && !enemy.isAtPost())
         scrReturnToStart(enemy, enemy.startx, enemy.starty);
 }
 
@@ -71,36 +73,35 @@ void reboundFromSolids(Instance& mover, double stepsAhead) {
         mover.vspeed *= -1;
 }
 
+void turnBackAtRoomEdge(Instance& mover) {
+    if (mover.x < 0 || mover.x > roomWidth())
+        mover.hspeed = abs(mover.hspeed) * -sign(mover.x);
+    if (mover.y < 0 || mover.y > roomHeight())
+        mover.vspeed = abs(mover.vspeed) * -sign(mover.y);
+}
+
 void bounceAround(objEnemy& enemy) {
     constexpr double stepsAhead = 3;
-    if (enemy.speed == 0)
-        return;
-    if (enemy.x < 0 || enemy.x > roomWidth())
-        enemy.hspeed = abs(enemy.hspeed) * -sign(enemy.x);
-    if (enemy.y < 0 || enemy.y > roomHeight())
-        enemy.vspeed = abs(enemy.vspeed) * -sign(enemy.y);
-
+    turnBackAtRoomEdge(enemy);
     scrMoveSolidOn();
-    if (!enemy.placeFree(enemy.position() + enemy.velocity() * stepsAhead))
+    if (enemy.speed != 0 && !enemy.placeFree(enemy.position() + enemy.velocity() * stepsAhead))
         reboundFromSolids(enemy, stepsAhead);
     scrMoveSolidOff();
 }
 
-void stopAtObstacles(objEnemy& enemy) {
-    if (enemy.speed == 0 || enemy.onPath())
+void keepOutOfObstacles(objEnemy& enemy) {
+    if (enemy.onPath() || (enemy.speed == 0 && enemy.isAtPost()))
         return;
     scrMoveSolidOn();
     const Point from = enemy.previous;
-    if (enemy.placeFree(enemy.position()) || !enemy.placeFree(from))
-        return;
-    for (const Point shorter : {Point{enemy.x, from.y}, Point{from.x, enemy.y}, from})
-        if (enemy.placeFree(shorter))
-            return enemy.moveTo(shorter);
+    for (const Point place : {enemy.position(), Point{enemy.x, from.y}, Point{from.x, enemy.y}, from})
+        if (enemy.placeFree(place))
+            return enemy.moveTo(place);
+    stepClear(enemy);
 }
 
 void animate(objEnemy& enemy) {
-    const HeldWeapon* weapon = weaponShown(enemy.sprite_index);
-    if (weapon && enemy.sprite_index.get() == weapon->attack)
+    if (scrIsShooting(enemy.sprite_index) || scrIsAttacking(enemy.sprite_index))
         enemy.image_speed = attackFrameSpeed;
     else
         enemy.image_speed = (enemy.onPath() ? enemy.path_speed : enemy.speed.get()) * framesPerPixel;

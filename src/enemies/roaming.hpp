@@ -24,10 +24,12 @@ void scrERandomTurn(objEnemy& enemy);
 
 /// Reverses each part of the motion that would be in something solid after that many steps.
 void reboundFromSolids(Instance& mover, double stepsAhead);
+void turnBackAtRoomEdge(Instance& mover);
 /// Turns him back at the room's edges and a little before any wall.
 void bounceAround(objEnemy& enemy);
 /// Takes back whatever part of this step's motion carried him into something solid, such as glass he charges at.
-void stopAtObstacles(objEnemy& enemy);
+/// If a path has left him in it, he steps clear.
+void keepOutOfObstacles(objEnemy& enemy);
 
 /// Sets the frame speed: an attack plays at its own rate, a walk keeps time with the feet.
 void animate(objEnemy& enemy);
@@ -40,7 +42,10 @@ bool isSquare(double direction);
 template <class Parent>
 struct Roamer : Extends<Roamer<Parent>, Parent> {
     void endStep() override {
-        stopAtObstacles(*this);
+        // Patrols and dogs turn only at walls, and would stroll off a floor that has none.
+        if (this->alert == Alert::AtRest)
+            turnBackAtRoomEdge(*this);
+        keepOutOfObstacles(*this);
         Parent::endStep();
     }
     void animationEnd() override { scrEnemyEndAttack(*this); }

@@ -65,9 +65,10 @@ void keepAway(objEnemy& enemy, Point player) {
 
     scrMoveSolidOn();
     const Point away = enemy.position() - player;
+    const Box floor{0, 0, roomWidth(), roomHeight()};
     for (const Point shuffle : {Point{1, 0} * sign(away.x), Point{0, 1} * sign(away.y)})
-        if (enemy.placeFree(enemy.position() + shuffle))
-            enemy.moveBy(shuffle);
+        if (const Point place = enemy.position() + shuffle; floor.contains(place) && enemy.placeFree(place))
+            enemy.moveTo(place);
     scrMoveSolidOff();
 }
 

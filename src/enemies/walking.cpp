@@ -1,6 +1,7 @@
 #include "enemies/walking.hpp"
 
 #include "combat/launch.hpp"
+#include "frame/footing.hpp"
 #include "frame/globals.hpp"
 
 namespace palmora {
@@ -13,9 +14,40 @@ constexpr KindId obstacles[] = {
     kindOf<objGlassPanel>,     kindOf<objRenovationWallV>,  kindOf<objRenovationWallH>,
 };
 
+/// The centre of the nearest open cell that no wall parts from the point.
+std::optional<Point> openCellBeside(Point from) {
+    constexpr double size = PathGrid::cellSize;
+    constexpr int reach = 2;
+    const Point own = Point{floorToInt(from.x / size) + 0.5, floorToInt(from.y / size) + 0.5} * size;
+    std::optional<Point> best;
+    for (int down = -reach; down <= reach; ++down) {
+        for (int across = -reach; across <= reach; ++across) {
+            const Point centre = own + Point{across * size, down * size};
+            const bool nearer = !best || distance(from, centre) < distance(from, *best);
+            if (nearer && !roomGrid().isBlocked(centre) && !isWalledOff(from, centre))
+                best = centre;
+        }
+    }
+    return best;
+}
+
+/// One who leans on a wall shares its cell, and the grid would let him leave that cell by either side.
+bool planRoute(Path& path, Point from, Point goal) {
+    const PathGrid& grid = roomGrid();
+    if (!grid.plan(path, from, goal))
+        return false;
+    if (!grid.isBlocked(from) || !isWalledOff(from, path[1]))
+        return true;
+    const std::optional<Point> start = openCellBeside(from);
+    if (!start || !grid.plan(path, *start, goal))
+        return false;
+    path.insert(path.begin(), from);
+    return true;
+}
+
 void walk(Actor& walker, Point goal, double pace, Alert withoutRoute = Alert::AtRest) {
     walker.endPath();
-    if (roomGrid().plan(walker.path, walker.position(), goal))
+    if (planRoute(walker.path, walker.position(), goal))
         walker.followPath(walker.path, pace);
     else
         walker.alert = withoutRoute;

@@ -131,6 +131,11 @@ void scrMoveSolidOff() {
     switchWalls(false);
 }
 
+bool isWallOrGlass(const Instance& thing) {
+    return thing.is<objWall>() || thing.is<objGlassPanel>() || thing.is<objRenovationWallV>() ||
+           thing.is<objRenovationWallH>();
+}
+
 void scrAddCollisionCorners() {
     addCorners(kindOf<objEditorWallH>, kindOf<objWallCorner>);
     addCorners(kindOf<objEditorBrickWallH>, kindOf<objBrickWallCorner>);

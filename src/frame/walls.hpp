@@ -29,6 +29,8 @@ struct objDecoration : Kind<objDecoration> {};
 /// Walls, glass and thin partitions are solid only while switched on. Whoever needs either state sets it himself.
 void scrMoveSolidOn();
 void scrMoveSolidOff();
+/// Whether it is one of those.
+bool isWallOrGlass(const Instance& thing);
 
 /// Fills the gaps where walls meet at a corner.
 void scrAddCollisionCorners();

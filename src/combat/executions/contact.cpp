@@ -16,7 +16,7 @@ namespace {
 constexpr Point whereTheVictimFalls{9, 5};
 
 void takeOver(objKill& move, Actor& player, Actor& victim) {
-    move.replace(dynamic_cast<objPlayer&>(player), victim.position());
+    move.replace(dynamic_cast<objPlayer&>(player));
     move.ammo = victim.ammo;
     victim.destroy();
 }

@@ -2,6 +2,7 @@
 #include "combat/executions/finishing_move.hpp"
 #include "combat/launch.hpp"
 #include "frame/effector.hpp"
+#include "frame/footing.hpp"
 #include "frame/score.hpp"
 #include "frame/walls.hpp"
 #include "player/player.hpp"
@@ -96,8 +97,9 @@ void bringBackPlayer(const objKill& move, Sprite walk) {
         player.aimon = player.active = true;
 
     scrMoveSolidOn();
-    if (!player.placeFree(player.position()))
-        player.moveTo({move.playerx, move.playery});
+    if (const Point stood{move.playerx, move.playery}; !player.placeFree(place) || isWalledOff(stood, place))
+        player.moveTo(stood);
+    stepClear(player);
     scrMoveSolidOff();
 }
 

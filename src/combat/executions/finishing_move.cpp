@@ -42,14 +42,14 @@ void objKill::drawVictim(Point at, const Look& how) const {
     drawSprite(sprite, withinAnimation(sprite, frame), at, how);
 }
 
-void objKill::replace(objPlayer& player, Point fallback) {
+void objKill::replace(objPlayer& player) {
     character = player.kind();
     oldsprite = player.sprite_index;
     ammo = player.ammo;
     kills = player.kills;
     mags = player.mags;
-    playerx = fallback.x;
-    playery = fallback.y;
+    playerx = player.x;
+    playery = player.y;
     cobra = player.is<objPlayerCobra>();
     robber = player.is<objSon>() && global.style == SonStyle::Hood;
     player.destroy();

@@ -21,7 +21,7 @@ struct objKill : Kind<objKill> {
     int ammo = 0;
     int kills = 0;
     int mags = 0;
-    double playerx = 0, playery = 0; ///< Where he reappears if the move's own place is blocked.
+    double playerx = 0, playery = 0; ///< Where he stood, and reappears if the move's own place is blocked.
     bool cobra = false;              ///< He wears the cobra's mask,
     bool robber = false;             ///< or the son's hood.
     double left = 1;
@@ -35,7 +35,7 @@ struct objKill : Kind<objKill> {
     void draw() override;
 
     /// Takes the player's place and all that he carries, and destroys him.
-    void replace(objPlayer& player, Point fallback);
+    void replace(objPlayer& player);
 
 protected:
     /// How the victim was left.

@@ -159,7 +159,7 @@ void executeCasinoGuard(Instance& writer, Instance& guard) {
     move.image_angle = guard.image_angle - 180;
     move.sprite = sprEMafiaDieWriter;
     move.cpr = 1;
-    move.replace(dynamic_cast<objPlayer&>(writer), writer.position());
+    move.replace(dynamic_cast<objPlayer&>(writer));
     move.ammo = move.kills = 0;
     guard.destroy();
 }

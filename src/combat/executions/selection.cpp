@@ -226,7 +226,7 @@ std::optional<Execution> onFloor(const objPlayer& player, const objKnockedOut& b
     return execution;
 }
 
-std::optional<Execution> againstWall(const objPlayer& player, Sprite lean) {
+std::optional<Execution> scrGetKillLean(const objPlayer& player, Sprite lean) {
     if (player.is<objPlayerSwanChainsaw>()) {
         const Sprite victim = scrGetVictimLean(lean, LeanDeath::Sawn);
         return Execution{kindOf<objPKillChainsawLean>, sprSwanKillChainsawLean, {victim}, false, sndChainsawExecution1};
@@ -241,7 +241,7 @@ std::optional<Execution> againstWall(const objPlayer& player, Sprite lean) {
 
 std::optional<Execution> chooseExecution(const objPlayer& player, const objKnockedOut& body) {
     if (scrIsLeaning(body.sprite_index))
-        return againstWall(player, body.sprite_index);
+        return scrGetKillLean(player, body.sprite_index);
 
     std::optional<Execution> execution = onFloor(player, body);
     if (execution)

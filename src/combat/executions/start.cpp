@@ -42,7 +42,7 @@ bool scrKill(objPlayer& player) {
     move.enemyy = body->enemyy;
     move.original = body->original;
     body->destroy();
-    move.replace(player, player.position());
+    move.replace(player);
     return true;
 }
 

@@ -181,6 +181,8 @@ TEST_F(Behaviour, OnlyADoorThatThePlayerSwungHardFellsThoseWhoCanFall) {
         {kindOf<objEGangStatic>, Swinger::Other, 9, false},   {kindOf<objEGangFat>, Swinger::Player, 2, true},
         {kindOf<objEMafiaFat>, Swinger::Player, 2, false},    {kindOf<objDogPatrol>, Swinger::Player, 2, false},
         {kindOf<objSoldierHiding>, Swinger::Player, 2, true}, {kindOf<objColombianDodger>, Swinger::Player, 2, true},
+        {kindOf<objVictim3>, Swinger::Player, 2, false},      {kindOf<objVictim5>, Swinger::Player, 2, false},
+        {kindOf<objVictim6>, Swinger::Player, 2, false},
     };
     for (const auto& [kind, swinger, swingspeed, falls] : cases) {
         SCOPED_TRACE(nameOf(kind));

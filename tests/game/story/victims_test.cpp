@@ -1,5 +1,7 @@
 #include "assets/figures.hpp"
 #include "assets/sounds.hpp"
+#include "combat/launch.hpp"
+#include "enemies/deaths.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
 
@@ -49,6 +51,27 @@ TEST_F(Victims, APunchDoesNotFloorThoseWhoAreKeptForAnotherLesson) {
         game.tap(Key::MouseLeft);
         game.step(30);
         EXPECT_EQ(exists<objKnockedOut>(), kind == kindOf<objVictim1>) << nameOf(kind);
+    }
+}
+
+TEST_F(Victims, ThoseWhoCannotGetUpAreNeverLeftLyingUnseen) {
+    for (const KindId kind : {kindOf<objVictim3>, kindOf<objVictim5>, kindOf<objVictim6>}) {
+        SCOPED_TRACE(nameOf(kind));
+        game.arena();
+        spawn(kindOf<objCop>, {40, 40}).sprite_index = sprCopAttackPunch;
+        scrEnemyDieMelee(*spawn(kind, middle).as<objEnemy>());
+        destroyAll<objEnemy, objEnemyCrawl>();
+
+        spawn(kind, middle);
+        launch(kindOf<objBat>, middle - Point{30, 0}, 0, 12);
+        spawn(kind, middle + Point{0, 100});
+        for (int pellet = 0; pellet < 3; ++pellet)
+            launchFacing(kindOf<objBullet>, middle + Point{-30, 100}, 0, 12);
+        game.step(10);
+        EXPECT_FALSE(exists<objKnockedOut>());
+        EXPECT_EQ(count<objEnemy>() + count<objDeadBody>() + count<objEnemyCrawl>(), 2);
+        for (const Instance& corpse : all(kindOf<objDeadBody>))
+            EXPECT_TRUE(corpse.sprite_index.get());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/autoplay/floor_map.hpp"
 
+#include "frame/walls.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -14,8 +16,7 @@ constexpr int diagonalCost = 3;
 
 /// Walls and glass are solid only while somebody is testing them, so they go by their kind.
 bool isObstacle(const Instance& thing) {
-    return thing.solid || thing.is<objWall>() || thing.is<objGlassPanel>() || thing.is<objRenovationWallH>() ||
-           thing.is<objRenovationWallV>();
+    return thing.solid || isWallOrGlass(thing);
 }
 
 } // namespace
