@@ -120,6 +120,9 @@ void ChoiceMenu::drawCaption() {
         drawClear(colours::black, 0);
         drawFeatures(own.entries[current].features, own.second, dir);
         drawName(own.entries[current].name, own.first, dir);
+        if (on)
+            drawText("A/D CHOOSE   Z OR CLICK TO START", {view.width / 2, view.height - 1},
+                     {fntVHSMusic, HAlign::Centre, VAlign::Bottom}, {.colour = colours::silver});
     }
     drawOutlined(lettering_, {}, colours::black);
 }

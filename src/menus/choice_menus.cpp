@@ -191,6 +191,11 @@ struct objZazedWeaponMenu : Kind<objZazedWeaponMenu, ChoiceMenu> {
         issueLoadout(current);
     }
 
+    /// The guns are longer than the row's pitch, so they lean.
+    void drawIcon(int entry, Point at, const Look& look) const override {
+        Base::drawIcon(entry, at, {look.xscale, look.yscale, look.angle + 25});
+    }
+
     void show() override {
         Base::show();
         alpha = approach(alpha, on ? 1 : 0, 0.1);

@@ -104,7 +104,7 @@ private:
             if (i == select)
                 drawHighlighted(text, at);
             else
-                drawText(text, at, style, {.colour = mix(colours::maroon, colours::red, pulse(dir + 20 * i))});
+                drawText(text, at, style, {.colour = mix({255, 90, 72}, colours::red, pulse(dir + 20 * i))});
         }
     }
 

@@ -143,10 +143,25 @@ TEST_F(Shelf, TheMouseConfirmsAndPointsAtAnAnswer) {
     EXPECT_TRUE(game.until(rmTutorialFloor1, 100));
 }
 
-TEST_F(Shelf, ATouchOnTheScreenIsNoClick) {
-    feed::touch(0, {170, 20});
-    game.step(2);
-    EXPECT_EQ(shelf().level, Level::Browsing);
+TEST_F(Shelf, TouchAloneStartsAScene) {
+    const auto touchAt = [this](Point at) {
+        feed::touch(0, at);
+        game.step(3);
+        feed::lift(0);
+        game.step(80);
+    };
+    const auto placeOf = [](std::string_view key) {
+        const auto* control = findRow(global.mobile_config.controls, &TouchLayout::Control::key, std::string(key));
+        return Point{control->xx, control->yy};
+    };
+    touchAt({170, 20});
+    EXPECT_EQ(shelf().level, Level::Browsing) << "a touch is no click";
+    for (int press = 0; press < 3; ++press) {
+        touchAt(placeOf("stickl") + Point{18, 0});
+        touchAt(placeOf("shot"));
+    }
+    ASSERT_TRUE(game.until(rmScene, 30));
+    EXPECT_EQ(global.level, rmMallFloor1);
 }
 
 using MissingRoom = GameTest;
