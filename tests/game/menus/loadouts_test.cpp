@@ -49,6 +49,7 @@ TEST_F(Loadouts, TheTableHandsOutEachGunAndThePressDoesNothingElse) {
         expectHolding(loadouts[row]);
         EXPECT_EQ(global.loadout, loadouts[row].walk);
     }
+    EXPECT_EQ(game.timesPlayed(sndDrawKnife), 0);
     EXPECT_TRUE(game.drew(sprM16));
     EXPECT_FALSE(game.drew(sprFlameThrower));
     const int pickUps = game.timesPlayed(sndPickUpWeapon);
