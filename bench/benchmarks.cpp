@@ -1,5 +1,5 @@
 // The targets, for a release build: CrowdedFloor/1 0.8 ms and /10 twelve times that; RenderedFrame 16 ms, even on
-// software OpenGL; CheckpointSave 16 ms; CheckpointLoad 50 ms.
+// software OpenGL, and RenderedTripFrame twice RenderedFrame; CheckpointSave 16 ms; CheckpointLoad 50 ms.
 
 #include "crowded_floor.hpp"
 #include "frame/checkpoint.hpp"
@@ -25,14 +25,25 @@ void runFrames(benchmark::State& state) {
     reportLoad(state, floor);
 }
 
-void renderFrames(benchmark::State& state) {
+void renderFrames(benchmark::State& state, std::initializer_list<KindId> effects) {
     CrowdedFloor floor(1, true);
+    for (const KindId effect : effects)
+        spawn(effect, {});
     for (auto _ : state) {
         floor.step();
         // Reading a pixel back makes the renderer finish the whole picture.
         benchmark::DoNotOptimize(floor.pixel({}));
     }
     reportLoad(state, floor);
+}
+
+void renderPlainFrames(benchmark::State& state) {
+    renderFrames(state, {});
+}
+
+/// With the trail that follows the view: this floor is far too large for the one that covers a room.
+void renderTripFrames(benchmark::State& state) {
+    renderFrames(state, {kindOf<objLSD>, kindOf<objLSDBlendNew>});
 }
 
 void saveCheckpoints(benchmark::State& state) {
@@ -55,7 +66,8 @@ void loadCheckpoints(benchmark::State& state) {
 }
 
 BENCHMARK(runFrames)->Name("CrowdedFloor")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(renderFrames)->Name("RenderedFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(renderPlainFrames)->Name("RenderedFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(renderTripFrames)->Name("RenderedTripFrame")->Unit(benchmark::kMillisecond);
 BENCHMARK(saveCheckpoints)->Name("CheckpointSave")->Unit(benchmark::kMillisecond);
 BENCHMARK(loadCheckpoints)->Name("CheckpointLoad")->Unit(benchmark::kMillisecond);
 

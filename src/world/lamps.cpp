@@ -49,7 +49,7 @@ void glintNowAndThen(const Box& area) {
 
 /// The shade of the bar, which the trip does without.
 struct objBarLight : Kind<objBarLight> {
-    static constexpr Traits traits{.sprite = sprBarLight, .depth = lightingDepth};
+    static constexpr Traits traits{.sprite = sprBarShade, .depth = lightingDepth};
 
     void draw() override {
         if (!exists<objLSD>())
@@ -59,14 +59,14 @@ struct objBarLight : Kind<objBarLight> {
 
 /// The shade of the mascots' den.
 struct objFansHQLight : Kind<objFansHQLight> {
-    static constexpr Traits traits{.sprite = sprFansHQLight, .depth = lightingDepth};
+    static constexpr Traits traits{.sprite = sprDenShade, .depth = lightingDepth};
 
     void draw() override { drawLightMap(*this); }
 };
 
 /// One lamp in a room full of cigarette smoke.
 struct objPiglight1 : Kind<objPiglight1, Haze> {
-    static constexpr Traits traits{.sprite = sprPiglight1, .depth = lightingDepth};
+    static constexpr Traits traits{.sprite = sprLampShadow, .depth = lightingDepth};
 
     void draw() override {
         drawHaze(sprPigsmoke, 0);

@@ -13,7 +13,7 @@ namespace {
 /// The streaming after-images of the trip: a picture that is drawn back into itself in every step, a little larger
 /// and tinted, with spots rubbed out and the figures drawn in again.
 struct Trail : Extends<Trail> {
-    static constexpr Traits traits{.depth = 0.5}; // Over the furniture, since the son is seen only here.
+    static constexpr Traits traits{.depth = 5}; // It repeats the gore, which must not hide weapons or bodies.
 
     double dir = 0;
     int h = 0;        ///< The hue of the tint.

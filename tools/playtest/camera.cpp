@@ -1,16 +1,20 @@
 #include "playtest/camera.hpp"
 
-#include <algorithm>
-
 namespace palmora::playtest {
 
 using platform::Renderer;
 
 namespace {
 
-bool copiesRoomPicture(const DrawList& frame) {
-    return std::ranges::any_of(frame.batches,
-                               [](const DrawBatch& batch) { return batch.target && batch.source == frameSurface(); });
+/// Whether the frame does more with the room's picture than draw it and then put it on the window.
+bool reusesRoomPicture(const DrawList& frame) {
+    bool drawn = false;
+    for (const DrawBatch& batch : frame.batches) {
+        if (batch.source == frameSurface() && (batch.target || !drawn))
+            return true;
+        drawn = drawn || batch.target == frameSurface();
+    }
+    return false;
 }
 
 } // namespace
@@ -19,7 +23,7 @@ Camera::Camera(std::string dataFolder) : renderer_(Renderer::Display::Offscreen,
 
 void Camera::record(const DrawList& frame) {
     // A copy made during the step shows the frame before; one made after drawing shows the frame's own picture.
-    const bool readsRoom = copiesRoomPicture(frame);
+    const bool readsRoom = reusesRoomPicture(frame);
     renderer_.play(undeveloped_,
                    readsRoom || undevelopedReadsRoom_ ? Renderer::Scope::Everything : Renderer::Scope::SurfacesOnly);
     undeveloped_ = frame;

@@ -35,6 +35,24 @@ constexpr std::string_view kinds[] = {
     "objEntryAngel", "objDeskParty", "objVillaDesk", "objGuitarRig", "objVIPStatue", "objPlasticCoverChair",
     "objTortureTable", "objHipsterJukebox", "objMallSuperFunCabinet", "objOfficeTrophies", "objPizzaCounter",
     "objSonShrine", "objTattooRegister",
+    // Weather and water.
+    "objRain", "objSewerDrip", "objRainDrop", "objRainHit", "objStorm", "objWaves", "objOcean", "objOceanDay",
+    "objSewerBackground", "objSewerWaterLarge", "objSewerWaterMedium", "objSewerWaterSmall", "objSewerPipeEnd",
+    "objWaterSteps", "objWaterSplash", "objWaterPool", "objWaterPuddle", "objHighwayBackground",
+    "objHighwayNightBackground", "objMoon", "objSpeedLine",
+    // Light and darkness.
+    "objJungleEveningOverlay", "objDarkness", "objDiscoDarkness", "objChangingRoomLight", "objBoothLight",
+    "objStripClubPodiumPrivate", "objNightmareLight", "objShade", "objDiscoLights", "objBarLight", "objFansHQLight",
+    "objPiglight1", "objFirePlace", "objMarijuanaCrop", "objCheapSign", "objLodgeLogoCandles", "objStreetLight",
+    "objBoatFrost", "objFreezerSmoke", "objFrostSparkle",
+    // Plants and animals.
+    "objPalmTreeDay", "objPalmTreeEvening", "objPalmTreeNight", "objPalmTreeLSD", "objPalmTreeTop", "objBigTreeDay",
+    "objBigTreeEvening", "objBigTreeLSD", "objAlienPlant1", "objAlienPlant3", "objAlienPlant2Roots",
+    "objAlienPlant3Roots", "objCrab", "objCat", "objGeneralParrot", "objParrot", "objSeagull",
+    // The trip. Its screen stays from room to room, so it comes last.
+    "objLSDBlend", "objLSDBlendNew", "objLSDFlame", "objLSDPop", "objLSDBloodWhirl", "objLSDSmoke", "objLSDBird",
+    "objMafiaFlameOut", "objLSDBushBig", "objLSDBushCorner", "objLSDBushBigVines", "objLSDBushCornerVines",
+    "objMafiaCorpse1LSD", "objMafiaCorpse4LSD", "objEnemyLSD", "objTigerFadeH", "objTigerFadeV", "objLSD",
 };
 // clang-format on
 
