@@ -35,15 +35,25 @@ void dampCentre(objLSD& trip) {
     trip.yfactor = creepToward(trip.yfactor, target.y, 0.12);
 }
 
-/// The picture, fading toward its wobbling rim.
-Fan warpOf(const objLSD& trip) {
+/// The picture laid out as a fan at rest, which fades toward its rim.
+Fan scrInitLSD() {
     Fan fan;
-    fan[0] = {trip.warpCentre(), white, min(1, 2 + 1.75 * dcos(0.2 * trip.dir)), {0.5, 0.5}};
+    fan[0] = {restingCentre(), white, 1, {0.5, 0.5}};
+    for (int i = 0; i <= rimPoints; ++i) {
+        const Point rim = restingCentre() + polar(rimRadius, 360.0 * i / rimPoints);
+        fan[i + 1] = {rim, white, 0, {rim.x / view.width, rim.y / view.height}};
+    }
+    return fan;
+}
+
+/// The fan with its centre dragged and its rim wobbling.
+Fan warpOf(const objLSD& trip) {
+    Fan fan = scrInitLSD();
+    fan[0].position = trip.warpCentre();
+    fan[0].alpha = min(1, 2 + 1.75 * dcos(0.2 * trip.dir));
     for (int i = 0; i < rimPoints; ++i) {
-        const Point rest = restingCentre() + polar(rimRadius, 360.0 * i / rimPoints);
         const Point wobble = polar(trip.amount, trip.dir + 20 * i);
-        fan[i + 1] = {
-            rest + Point{2 * abs(wobble.x), abs(wobble.y)}, white, 0, {rest.x / view.width, rest.y / view.height}};
+        fan[i + 1].position = fan[i + 1].position + Point{2 * abs(wobble.x), abs(wobble.y)};
     }
     fan.back() = fan[1];
     return fan;

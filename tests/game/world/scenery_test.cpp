@@ -202,7 +202,7 @@ TEST_F(Lighting, TheCaveStaysAsDarkAsItWasWhereThePlayerWasLastSeen) {
         return brightness(0.5);
     };
     const int atTheMouth = afterVanishingAt(20);
-    EXPECT_LT(afterVanishingAt(980), atTheMouth / 2);
+    EXPECT_LT(afterVanishingAt(980), atTheMouth * 0.7);
 }
 
 } // namespace

@@ -10,7 +10,12 @@ namespace palmora {
 namespace {
 
 struct Trip : WorldTest {
-    static objSonLSD& son(Sprite holding) { return *place(kindOf<objSonLSD>, holding, 9).as<objSonLSD>(); }
+    objSonLSD& son(Sprite holding) {
+        objPlayer& player = place(kindOf<objSonLSD>, holding, 9);
+        game.pointAt(centre + Point{50, 0});
+        game.step(2);
+        return *player.as<objSonLSD>();
+    }
 };
 
 TEST_F(Trip, OnlyATrailShowsTheSonAndLetsHimFireAgain) {
@@ -113,6 +118,7 @@ TEST(TripScreen, ShowsTheRoomOneFrameLateAndNeverTheRoomThatWasLeft) {
     for (int visit = 0; visit < 2; ++visit) {
         game.arena();
         destroyAll<objEffector>();
+        global.lastplayerposition = view.centre();
         spawn(kindOf<objDecoration>, view.centre()).sprite_index = sprLaserLight;
         game.step();
         EXPECT_EQ(brightness(), 0);
