@@ -70,6 +70,8 @@ Box backgroundArea() {
 }
 
 void scrCreateBackground() {
+    if (global.paused)
+        return; // The room still has the one it had, even if its character lies dead or is in a finishing move by now.
     // The level controller asks when it is created and again at every room start; a second one would only hide the
     // first.
     if (const KindId background = backgroundOfRoom(); background && !exists(background))

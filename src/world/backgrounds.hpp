@@ -62,7 +62,7 @@ struct objNewBGTiger : Kind<objNewBGTiger, NightBackground> {
 /// The view and enough around it to stay covered while the camera tilts and shakes.
 Box backgroundArea();
 
-/// Gives the room one more of the background that suits it and its character.
+/// Gives the room the background that suits it and its character, unless it has it already.
 void scrCreateBackground();
 /// Gives the boat's rooms their sea.
 void scrCreateOceanWaves();

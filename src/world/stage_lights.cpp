@@ -47,8 +47,7 @@ struct objStripClubPodium : Kind<objStripClubPodium, LitStage> {
     static constexpr Traits traits{.sprite = sprStripClubPodium, .depth = layer};
 
     void drawSpots(double depthOfColour) const override {
-        constexpr Colour green{0, 128, 0};
-        drawSpot({}, 16, mix(white, green, depthOfColour), 0.5);
+        drawSpot({}, 16, mix(white, lime, depthOfColour), 0.5);
         drawSpot(polar(20, dir), 10, mix(white, mint, depthOfColour), 0.65);
         drawSpot(polar(-20, dir), 10, mix(white, red, 1 - depthOfColour), 0.65);
     }

@@ -32,6 +32,18 @@ TEST_F(Backgrounds, TheRoomChoosesBeforeTheCharacter) {
     }
 }
 
+TEST_F(Backgrounds, APauseWithoutTheCharacterKeepsHisBackground) {
+    game.arena(640, 480, rmLevelTest, {{kindOf<objPigButcher>, {100, 100}}});
+    destroyAll<objPlayer>();
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmPause, 5));
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmLevelTest, 20));
+    game.step(2);
+    EXPECT_EQ(count<objBG>(), 1);
+    EXPECT_TRUE(exists<objNewBGPig>());
+}
+
 TEST_F(Backgrounds, FreeTheirOwnSurfacesAndNobodyElses) {
     const Surface other(8, 8);
     game.arena();
