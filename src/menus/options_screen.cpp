@@ -77,8 +77,11 @@ struct obj_Options : Kind<obj_Options, MenuScreen> {
     }
 
     void step() override {
-        if (!additional)
-            select = rowPointedAt({0, rowTop(1) - rowHeight, rightEdge, rowTop(1)}, itemCount).value_or(select);
+        if (additional)
+            return;
+        for (int item = 0; item < itemCount; ++item)
+            if (rowPointedAt({0, rowTop(item), rightEdge, rowTop(item + 1)}, 1))
+                select = item;
     }
 
     void draw() override {

@@ -10,6 +10,12 @@ void TouchControl::create() {
     image_speed = 0;
 }
 
+/// A hidden control does not see its finger lift, and would take the next touch anywhere for its own.
+void TouchControl::step() {
+    if (!visible && finger != noFinger)
+        unbind();
+}
+
 void TouchControl::draw() {
     image_alpha = approach(image_alpha, real_alpha, 0.01);
     if (settling > 0)

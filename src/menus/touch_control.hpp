@@ -20,6 +20,7 @@ struct TouchControl : Extends<TouchControl> {
     FIELDS(first_xscale, first_yscale, button_name, right, finger, can, real_alpha, settling)
 
     void create() override;
+    void step() override;
     void draw() override;
 
 protected:

@@ -39,6 +39,18 @@ TEST_F(Touching, OnePushOfTheLeftStickIsOneMenuKey) {
     EXPECT_EQ(highlighted(), 0);
 }
 
+TEST_F(Touching, AStickThatTheMouseHidesLetsGoOfItsFinger) {
+    game.arena();
+    settle();
+    put(0, leftStick + Point{12, 0});
+    game.pointAt({200, 100});
+    game.step(2);
+    lift();
+    put(0, emptySpace);
+    EXPECT_TRUE(global.xbox);
+    EXPECT_FALSE(global.mobile_touch_right);
+}
+
 TEST_F(Touching, TheRightStickAnswersAtOnceAndThenSmoothly) {
     game.arena();
     settle();
