@@ -8,6 +8,7 @@
 #include "menus/deck_symbol.hpp"
 #include "menus/menu_overlay.hpp"
 #include "menus/paused_tape.hpp"
+#include "presentation/tape_noise.hpp"
 
 namespace palmora {
 namespace {
@@ -38,7 +39,9 @@ struct objPause : Kind<objPause> {
             *surface = Surface(roomWidth(), roomHeight());
         tape.begin();
         paintStill();
-        sound_loop(sndStaticVHS);
+        // The volume is the sound's own gain and not this play's, so that the menu can turn it while it hisses.
+        setGain(sndStaticVHS, global.sfx_vol);
+        playAudio(sndStaticVHS, {.loop = true});
     }
 
     void resume(DeckSymbol how, double clunkGain) {
@@ -69,15 +72,9 @@ struct objPause : Kind<objPause> {
     }
 
     void draw() override {
-        const double hue = random(255);
-        const double saturation = random(10);
-        drawSurface(current, {}, {.colour = hsv(hue, saturation, 255 - random(10))});
+        drawWavering(current);
         drawDeckSymbol(symbol);
-        if (above(alpha, 0)) {
-            const Blending flash(Blend::Add);
-            drawRectangle({0, 0, roomWidth(), roomHeight()}, colours::white, alpha);
-            alpha -= 0.1;
-        }
+        drawDeckFlash(alpha);
     }
 
 private:

@@ -1,43 +1,13 @@
 #include "menus/paused_tape.hpp"
 
-#include "assets/frame.hpp"
+#include "presentation/tape_noise.hpp"
 
 namespace palmora {
 namespace {
 
-Colour fringe(double saturation, double factor) {
-    return mix(colours::white, hsv(random(255), saturation, 255), factor);
-}
-
 Tint fringes(double saturation, double factor) {
     return {fringe(saturation, factor), fringe(saturation, factor), fringe(saturation, factor),
             fringe(saturation, factor)};
-}
-
-void drawSpeck(Sprite speck, double y, double factor, Look look = {}) {
-    look.colour = fringe(random(255), factor);
-    const double frame = random(frameCount(speck));
-    drawSprite(speck, frame, {random(roomWidth()), y}, look);
-}
-
-void drawWhiteSpecks(int count, double y, double factor) {
-    for (int speck = 0; speck < count; ++speck)
-        drawSpeck(sprSmallWhiteDistortion, y, factor);
-}
-
-/// The band's lower edge breaks up, more coarsely row by row.
-void drawRaggedEdge(double bottom, double factor) {
-    for (int k = 0; k < 10; ++k) {
-        const auto stretch = [k] { return choose({-1, 1}) * random(1 + 0.1 * k); };
-        for (int large = 0; large < 3 * k + 3; ++large) {
-            const double y = bottom - 40 + 3 * k + random(3);
-            drawSpeck(sprMediumBlackDistortion, y, factor,
-                      {.xscale = stretch(), .yscale = stretch(), .alpha = 1 - random(0.25)});
-            for (int small = 0; small < k / 2; ++small)
-                drawSpeck(sprSmallBlackDistortion, bottom - 9 + k, factor);
-        }
-        drawWhiteSpecks(40 - 2 * k, bottom + k, factor);
-    }
 }
 
 } // namespace
@@ -59,12 +29,7 @@ void PausedTape::scrDrawPause(const Surface& still, const Surface& ghost, double
     drawTornPicture(still, factor);
     drawSurface(ghost, {}, {.colour = fringe(50, factor), .alpha = 0.5});
     drawTrackingBand(factor);
-    for (const double line : liney) {
-        for (int speck = 0; speck < 20; ++speck) {
-            const double y = line - 2 + random(3);
-            drawSpeck(sprSmallWhiteDistortion, y, factor, {.alpha = random(0.3)});
-        }
-    }
+    drawScanLines(liney, factor);
 }
 
 void PausedTape::drawTornPicture(const Surface& still, double factor) const {
@@ -87,9 +52,7 @@ void PausedTape::drawTornPicture(const Surface& still, double factor) const {
 void PausedTape::drawTrackingBand(double factor) const {
     const double bottom = top + baseheight + roomHeight() * random(0.05, 0.1) + (1 - factor) * 100;
     drawRectangle({0, top, roomWidth(), bottom}, colours::white);
-    drawRaggedEdge(bottom, factor);
-    drawWhiteSpecks(80, top + 1, factor);
-    drawWhiteSpecks(40, top, factor);
+    drawBandEdges(top, bottom, factor);
 }
 
 } // namespace palmora

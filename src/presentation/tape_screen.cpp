@@ -5,6 +5,7 @@
 #include "frame/sound.hpp"
 #include "frame/story.hpp"
 #include "menus/deck_symbol.hpp"
+#include "presentation/tape_noise.hpp"
 
 namespace palmora {
 
@@ -12,25 +13,13 @@ using namespace colours;
 
 namespace {
 
-/// A drop-out somewhere along that row of the picture.
-void speck(Sprite sprite, double y, const Look& look = {}) {
-    const int frames = isOneOf(sprite, sprSmallWhiteDistortion, sprSmallBlackDistortion) ? 3 : 2;
-    const double x = random(roomWidth());
-    drawSprite(sprite, randomIndex(frames), {x, y}, look);
-}
-
-/// The same at a depth from the top edge and at that depth from the bottom edge, each a little nearer to its edge.
+/// Drop-outs at a depth from the top edge and at that depth from the bottom edge, each a little nearer to its edge.
 void specksAtEdges(Sprite sprite, int pairs, double depth, double scatter) {
     for (int pair = 0; pair < pairs; ++pair) {
         const Look look{.alpha = 1 - random(0.2)};
-        speck(sprite, depth - random(scatter), look);
-        speck(sprite, roomHeight() - depth + random(scatter), look);
+        drawSpeck(sprite, depth - random(scatter), 0, look);
+        drawSpeck(sprite, roomHeight() - depth + random(scatter), 0, look);
     }
-}
-
-double flippedScale(double limit) {
-    const double size = random(limit);
-    return oneIn(2) ? size : -size;
 }
 
 } // namespace
@@ -71,17 +60,11 @@ struct objPlay : Kind<objPlay> {
     }
 
     void draw() override {
-        const double hue = random(255);
-        const double saturation = random(10);
-        drawSurface(surf, {}, {.colour = hsv(hue, saturation, 255 - random(10))});
+        drawWavering(surf);
         if (symboltimer <= symbolShown)
             drawDeckSymbol(symbol);
         symboltimer = symboltimer > 0 ? symboltimer - 1 : 90;
-        if (above(alpha, 0)) {
-            const Blending flash(Blend::Add);
-            drawRectangle({0, 0, roomWidth(), roomHeight()}, mix(black, white, alpha));
-            alpha -= 0.1;
-        }
+        drawDeckFlash(alpha);
     }
 
 private:
@@ -169,8 +152,8 @@ private:
         top -= 0.25;
         if (baseheight > 45)
             baseheight -= 0.5;
-        drawFringes(top + height);
-        drawScanLines();
+        drawBandEdges(top, top + height);
+        drawScanLines(liney);
     }
 
     void scrDrawTransition() {
@@ -186,42 +169,15 @@ private:
             scrPlaySong(scrGetSong());
             custom_room_goto(global.level);
         }
-        drawFringes(top + height);
-        drawScanLines();
+        drawBandEdges(top, top + height);
+        drawScanLines(liney);
     }
 
     void drawWindingScreen() {
         drawClear(blue, 0.5 - 0.005 * rewline + random(0.02));
         if (oneIn(60))
             pickScanLines(5);
-        drawScanLines();
-    }
-
-    void drawScanLines() const {
-        for (const double line : liney) {
-            for (int count = 0; count < 20; ++count) {
-                const Look faint{.alpha = random(0.3)};
-                speck(sprSmallWhiteDistortion, line - 2 + random(3), faint);
-            }
-        }
-    }
-
-    /// The white band frays at its top, and breaks up toward its bottom.
-    void drawFringes(double bottom) const {
-        for (int row = 0; row < 10; ++row) {
-            for (int hole = 0; hole < 3 * row + 3; ++hole) {
-                const double limit = 1 + 0.1 * row;
-                const Look torn{.xscale = flippedScale(limit), .yscale = flippedScale(limit), .alpha = random(0.75, 1)};
-                speck(sprMediumBlackDistortion, bottom - 40 + 3 * row + random(3), torn);
-                for (int count = 0; count < row / 2; ++count)
-                    speck(sprSmallBlackDistortion, bottom - 9 + row);
-            }
-            for (int count = 0; count < 40 - 2 * row; ++count)
-                speck(sprSmallWhiteDistortion, bottom + row);
-        }
-        for (int row = 0; row < 2; ++row)
-            for (int count = 0; count < 80 - 40 * row; ++count)
-                speck(sprSmallWhiteDistortion, top + 1 - row);
+        drawScanLines(liney);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "assets/songs.hpp"
+#include "assets/sounds.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/sound.hpp"
 #include "game/game_test.hpp"
@@ -61,6 +62,20 @@ TEST_F(Menus, VolumesMoveInTenthsAndAreStoredOnResuming) {
     const IniFile stored("vol.ini");
     EXPECT_EQ(stored.number("AUDIO", "MVOL", -1), 1);
     EXPECT_EQ(stored.number("AUDIO", "SFX", -1), 0.3);
+}
+
+TEST_F(Menus, ThePausedTapeHissesAtTheEffectsVolumeEvenFromSilence) {
+    game.arena();
+    global.sfx_vol = 0;
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmPause, 5));
+    double playGain = 0;
+    for (const AudioCommand& command : game.lastFrame().sound)
+        if (command.type == AudioCommand::Type::Play && command.asset == sndStaticVHS.id)
+            playGain = command.gain;
+    EXPECT_EQ(playGain * gainOf(sndStaticVHS), 0);
+    type({Key::W, Key::W, Key::D, Key::D});
+    EXPECT_DOUBLE_EQ(playGain * gainOf(sndStaticVHS), 0.2);
 }
 
 TEST_F(Menus, RewindReloadsTheLevelOrElseActsAsPlay) {
