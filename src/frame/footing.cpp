@@ -6,7 +6,8 @@ namespace palmora {
 
 namespace {
 
-constexpr int longestStep = 16;
+/// Enough to get out of an exit that has closed round him.
+constexpr int longestStep = 32;
 /// Square directions first: they are the shortest way off a wall.
 constexpr double headings[] = {0, 90, 180, 270, 45, 135, 225, 315};
 
