@@ -55,7 +55,7 @@ constexpr KeyRun keyRuns[] = {
 };
 
 /// Keys go by their place rather than their label, so that W, A, S and D stay a cross on every layout.
-std::optional<Key> keyAt(SDL_Scancode place) {
+std::optional<Key> keyAt(int place) {
     for (const KeyRun& run : keyRuns)
         if (place >= run.first && place <= run.last)
             return static_cast<Key>(static_cast<int>(run.firstKey) + place - run.first);
@@ -81,6 +81,10 @@ bool Devices::poll() {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: feedFinger(event); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                releaseKeys();
+            break;
         default: feedMouse(event);
         }
     }
@@ -88,8 +92,22 @@ bool Devices::poll() {
 }
 
 void Devices::feedKeyboard(const SDL_Event& event) {
-    if (const std::optional<Key> key = keyAt(event.key.keysym.scancode))
-        feed::key(*key, event.type == SDL_KEYDOWN);
+    const int place = event.key.keysym.scancode;
+    const std::optional<Key> key = keyAt(place);
+    if (!key)
+        return;
+    if (event.type == SDL_KEYDOWN)
+        placesHeld_.insert(place);
+    else
+        placesHeld_.erase(place);
+    feed::key(*key, std::ranges::any_of(placesHeld_, [&](int held) { return keyAt(held) == key; }));
+}
+
+/// What is let go over another window is reported to that one, and would leave the trigger held here.
+void Devices::releaseKeys() {
+    placesHeld_.clear();
+    for (int key = 0; key < keyCount; ++key)
+        feed::key(static_cast<Key>(key), false);
 }
 
 void Devices::feedMouse(const SDL_Event& event) {

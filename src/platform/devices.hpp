@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 
 union SDL_Event;
 
@@ -21,7 +22,10 @@ private:
     void feedKeyboard(const SDL_Event& event);
     void feedMouse(const SDL_Event& event);
     void feedFinger(const SDL_Event& event);
+    void releaseKeys();
 
+    /// Scan codes. Shift, Ctrl, Alt and Enter have two each, and are held while either is.
+    std::set<int> placesHeld_;
     /// The system's id of the finger that each touch point stands for.
     std::array<std::optional<std::int64_t>, touchPoints> fingers_;
 };

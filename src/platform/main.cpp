@@ -1,9 +1,11 @@
 #include "frame/game.hpp"
 #include "platform/devices.hpp"
+#include "platform/heap.hpp"
 #include "platform/mixer.hpp"
 #include "platform/pacer.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl.hpp"
+#include "runtime/room.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +32,14 @@ std::string findDataFolder() {
     return std::filesystem::is_directory(installed, error) ? installed : base + "data";
 }
 
+/// While the player aims, a click that slipped off the window would give the keyboard to another program in mid-fight.
+void lendPointerToGame(SDL_Window* window, bool lent) {
+    SDL_ShowCursor(lent ? SDL_DISABLE : SDL_ENABLE);
+    SDL_SetWindowMouseGrab(window, lent ? SDL_TRUE : SDL_FALSE);
+}
+
 void run() {
+    Heap heap;
     const std::string dataFolder = findDataFolder();
     const std::string saveFolder = takeSdlText(SDL_GetPrefPath("", "kestrune-palmora"));
     if (!saveFolder.empty())
@@ -48,7 +57,8 @@ void run() {
         mixer.play(frame.sound);
         renderer.play(frame.picture);
         renderer.present();
-        SDL_ShowCursor(frame.pointerHidden ? SDL_DISABLE : SDL_ENABLE);
+        lendPointerToGame(renderer.window(), frame.pointerHidden);
+        heap.trimOncePer(currentRoom());
         for (const std::string& url : frame.webPages)
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);

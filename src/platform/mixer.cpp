@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace palmora::platform {
 
@@ -15,10 +16,13 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512; ///< 12 ms: a shot is heard in the frame that shows it.
 constexpr int voiceCount = 32;
+constexpr int noFormatChanges = 0;
 
 struct OpenDevice {
     SdlSystem audio{SDL_INIT_AUDIO};
-    bool open = audio && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferSamples) == 0;
+    /// Always the format of the baked files. In any other, each sound would be resampled in the frame that first plays
+    /// it.
+    bool open = audio && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, noFormatChanges) == 0;
 
     ~OpenDevice() {
         if (open)
@@ -53,6 +57,7 @@ public:
         case StopAll:
             Mix_HaltChannel(-1);
             Mix_HaltMusic();
+            chunks_.clear(); // A scene is over, and the next may need few of its sounds.
             break;
         }
     }
@@ -82,7 +87,7 @@ private:
         if (!info)
             return;
         const std::string file = dataFolder_ + "/" + info->file;
-        if (!(info->isSong ? startSong(command, file) : startSound(command, file)))
+        if (!(info->isSong ? startSong(command, file) : startSound(command, file)) && reported_.insert(file).second)
             debugLog("cannot play " + file + ": " + SDL_GetError());
     }
 
@@ -122,6 +127,7 @@ private:
     std::string dataFolder_;
     std::map<std::uint32_t, Owner<Mix_Chunk, Mix_FreeChunk>> chunks_;
     std::map<std::uint32_t, double> gains_;
+    std::set<std::string> reported_;
     Owner<Mix_Music, Mix_FreeMusic> song_;
     std::array<Voice, voiceCount> voices_;
     Voice songVoice_;

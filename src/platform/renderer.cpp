@@ -17,8 +17,10 @@ using GpuTexture = Owner<SDL_Texture, SDL_DestroyTexture>;
 
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) && offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-/// An atlas page that has not been drawn for this many plays is given back, so memory follows the current chapter.
-constexpr std::uint64_t pageLifetime = 60 * stepsPerSecond;
+/// An atlas page that has not been drawn for this many plays is given back, so memory follows the current scene.
+constexpr std::uint64_t pageLifetime = 15 * stepsPerSecond;
+
+constexpr SDL_Point smallestWindow{480, 270};
 
 /// The window and the room's picture stay opaque whatever is subtracted from them.
 SDL_BlendMode blendMode(Blend blend, bool opaqueTarget) {
@@ -35,10 +37,12 @@ SDL_BlendMode blendMode(Blend blend, bool opaqueTarget) {
         opaqueTarget ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-Uint32 chooseDriver(Renderer::Display display) {
+Uint32 configureVideo(Renderer::Display display) {
     if (display == Renderer::Display::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Frames are not tied to the display's refresh, so only the desktop's compositor keeps them from tearing.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return SDL_INIT_VIDEO;
 }
 
@@ -54,7 +58,8 @@ void whiten(SDL_Surface& picture) {
 
 class Renderer::Device {
 public:
-    Device(Display display, std::string dataFolder) : video(chooseDriver(display)), dataFolder_(std::move(dataFolder)) {
+    Device(Display display, std::string dataFolder)
+        : video(configureVideo(display)), dataFolder_(std::move(dataFolder)) {
         // Left to choose, SDL settles for a driver that shows nothing rather than fail.
         if (!video || (display == Display::Window && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
                        isOneOf(std::string_view(SDL_GetCurrentVideoDriver()), "offscreen", "dummy")))
@@ -66,6 +71,7 @@ public:
         renderer.reset(
             orFail(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                    "cannot start an OpenGL renderer"));
+        SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
     }
 
     void play(const DrawList& list, Scope scope) {
@@ -164,8 +170,9 @@ private:
         if (!page.texture) {
             const std::string file = dataFolder_ + "/" + atlasPages()[number].file;
             const std::string failure = "the game's data is missing or damaged: " + file;
-            const Picture loaded(orFail(IMG_Load(file.c_str()), failure));
-            const Picture picture(orFail(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), failure));
+            Picture picture(orFail(IMG_Load(file.c_str()), failure));
+            if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
+                picture.reset(orFail(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0), failure));
             if (silhouette)
                 whiten(*picture);
             page.texture.reset(orFail(SDL_CreateTextureFromSurface(renderer.get(), picture.get()), failure));

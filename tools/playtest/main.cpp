@@ -1,6 +1,7 @@
 #include "playtest/script.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,7 +43,7 @@ Outcome run(Invocation invocation) {
     const bool fromFile = !invocation.scriptFile.empty();
     if (fromFile) {
         const std::ifstream file(invocation.scriptFile);
-        if (!file) {
+        if (!file || std::filesystem::is_directory(invocation.scriptFile)) {
             std::cerr << "cannot read " << invocation.scriptFile << '\n';
             return Outcome::BadInput;
         }
