@@ -1,5 +1,6 @@
 #include "bake/order.hpp"
 
+#include "bake/catalog.hpp"
 #include "bake/files.hpp"
 #include "bake/words.hpp"
 
@@ -53,13 +54,10 @@ List numbered(Context& context, std::string_view fileName, std::set<std::string>
 }
 
 std::array<List, 3> listsOf(Context& context, const std::vector<BakedSprite>& sprites) {
-    std::set<std::string> kinds, pictures, tileSets;
-    for (const std::string& line : readLines(context.root / "src/catalog/kinds.def"))
-        if (line.starts_with("KIND("))
-            kinds.insert(words(line, "(,)").at(1));
+    std::set<std::string> pictures, tileSets;
     for (const BakedSprite& sprite : sprites)
         (sprite.name.starts_with("tl") || sprite.name.starts_with("til") ? tileSets : pictures).insert(sprite.name);
-    return {numbered(context, "kinds.txt", kinds), numbered(context, "sprites.txt", pictures),
+    return {numbered(context, "kinds.txt", catalogKinds(context)), numbered(context, "sprites.txt", pictures),
             numbered(context, "tilesets.txt", tileSets)};
 }
 

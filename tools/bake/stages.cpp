@@ -2,7 +2,6 @@
 
 #include "bake/audio/audio.hpp"
 #include "bake/figures/figures.hpp"
-
 #include "bake/order.hpp"
 #include "bake/pending.hpp"
 #include "bake/pictures.hpp"

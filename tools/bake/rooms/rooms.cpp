@@ -1,5 +1,6 @@
 #include "bake/rooms/rooms.hpp"
 
+#include "bake/catalog.hpp"
 #include "bake/files.hpp"
 #include "bake/parallel.hpp"
 #include "bake/rooms/checks.hpp"
@@ -12,18 +13,8 @@ namespace {
 using namespace rooms;
 using nlohmann::json;
 
-/// The names in a catalog file's `MACRO(name)` lines.
-std::vector<std::string> catalog(const Context& context, const char* file, std::string_view macro) {
-    std::vector<std::string> names;
-    for (const std::string& line : readLines(context.root / "src/catalog" / file))
-        if (line.starts_with(macro))
-            names.push_back(line.substr(macro.size(), line.find(')') - macro.size()));
-    return names;
-}
-
 Names namesOf(const Context& context, const std::vector<BakedSprite>& sprites) {
-    const std::vector<std::string> kinds = catalog(context, "kinds.def", "KIND(");
-    return {sprites, {kinds.begin(), kinds.end()}, catalog(context, "rooms.def", "ROOM(")};
+    return {sprites, catalogKinds(context), catalogRooms(context)};
 }
 
 std::string layoutJson(const Room& room) {

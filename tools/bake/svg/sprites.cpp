@@ -117,6 +117,19 @@ std::vector<BakedSprite> bakeFile(Context& context, const fs::path& file, const 
     return sprites;
 }
 
+/// Small files share their folder's atlas pages, so that a room draws in few batches. A large one has its own, so that
+/// it takes memory only in the scenes that show it.
+std::string atlasGroup(fs::path file, const std::vector<BakedSprite>& sprites) {
+    constexpr int largeFilePixels = 256 * 256;
+    int pixels = 0;
+    for (const BakedSprite& sprite : sprites)
+        for (const Image& frame : sprite.frames) {
+            const Bounds visible = visibleBounds(frame);
+            pixels += visible.width() * visible.height();
+        }
+    return pixels < largeFilePixels ? file.parent_path() : file.replace_extension();
+}
+
 } // namespace
 } // namespace svg
 
@@ -138,10 +151,11 @@ std::vector<BakedSprite> bakeSvgSprites(Context& context) {
         if (!path.has_parent_path())
             context.diagnostics.error({files[i]}, "a sprite file belongs in a folder, which names its header");
         context.output.header(*path.begin());
+        const std::string group = svg::atlasGroup(path, byFile[i]);
         for (BakedSprite& sprite : byFile[i]) {
             sprite.place.file = files[i];
             sprite.header = *path.begin();
-            sprite.group = path.parent_path();
+            sprite.group = group;
             sprites.push_back(std::move(sprite));
         }
     }
