@@ -17,6 +17,8 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 512; ///< 12 ms: a shot is heard in the frame that shows it.
 constexpr int voiceCount = 32;
 constexpr int noFormatChanges = 0;
+/// A sound that has not been started for this many steps is given back, so memory follows the current scene.
+constexpr int soundLifetime = 20 * stepsPerSecond;
 
 struct OpenDevice {
     SdlSystem audio{SDL_INIT_AUDIO};
@@ -57,12 +59,22 @@ public:
         case StopAll:
             Mix_HaltChannel(-1);
             Mix_HaltMusic();
-            chunks_.clear(); // A scene is over, and the next may need few of its sounds.
             break;
         }
     }
 
+    void dropIdleSounds() {
+        std::erase_if(sounds_, [this](const auto& entry) {
+            return stepCount() - entry.second.lastStart > soundLifetime && !isSounding(entry.first);
+        });
+    }
+
 private:
+    struct LoadedSound {
+        Owner<Mix_Chunk, Mix_FreeChunk> chunk;
+        std::int64_t lastStart = 0;
+    };
+
     struct Voice {
         AudioCommand play;
         std::uint64_t started = 0;
@@ -75,6 +87,14 @@ private:
                 onChannel(channel);
         if (songVoice_.play.asset == asset)
             onSong();
+    }
+
+    /// Also true while paused.
+    bool isSounding(std::uint32_t asset) const {
+        for (int channel = 0; channel < voiceCount; ++channel)
+            if (voices_[channel].play.asset == asset && Mix_Playing(channel))
+                return true;
+        return false;
     }
 
     int volumeOf(const Voice& voice) const {
@@ -99,7 +119,8 @@ private:
     }
 
     bool startSound(const AudioCommand& command, const std::string& file) {
-        auto& chunk = chunks_[command.asset];
+        auto& [chunk, lastStart] = sounds_[command.asset];
+        lastStart = stepCount();
         if (!chunk)
             chunk.reset(Mix_LoadWAV(file.c_str()));
         const int channel = mostExpendableChannel();
@@ -125,7 +146,7 @@ private:
 
     OpenDevice device_;
     std::string dataFolder_;
-    std::map<std::uint32_t, Owner<Mix_Chunk, Mix_FreeChunk>> chunks_;
+    std::map<std::uint32_t, LoadedSound> sounds_;
     std::map<std::uint32_t, double> gains_;
     std::set<std::string> reported_;
     Owner<Mix_Music, Mix_FreeMusic> song_;
@@ -142,9 +163,11 @@ Mixer::Mixer(std::string dataFolder) : device_(std::make_unique<Device>(std::mov
 Mixer::~Mixer() = default;
 
 void Mixer::play(std::span<const AudioCommand> commands) {
-    if (device_->isOpen())
-        for (const AudioCommand& command : commands)
-            device_->carryOut(command);
+    if (!device_->isOpen())
+        return;
+    for (const AudioCommand& command : commands)
+        device_->carryOut(command);
+    device_->dropIdleSounds();
 }
 
 } // namespace palmora::platform
