@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/player.hpp"
 #include "frame/actor.hpp"
 
 namespace palmora {
@@ -7,7 +8,7 @@ namespace palmora {
 /// An enemy on the floor, or slumped against a wall, who gets up again unless he is finished off. He still counts as
 /// alive. His sprite names his family for every later rule.
 struct objKnockedOut : Kind<objKnockedOut> {
-    static constexpr Traits traits{.mask = Sprite("sprMask"), .depth = 3};
+    static constexpr Traits traits{.mask = sprMask, .depth = 3};
 
     double enemyx = 0, enemyy = 0; ///< Where he fell, and rises if his own spot is blocked.
     KindId original;               ///< What he was, for a kind that has no family to rise as.

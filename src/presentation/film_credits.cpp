@@ -45,7 +45,6 @@ void drawCard(CreditCards& cards, double& dir, const Lettering& lettering) {
     const auto& [title, name] = credits[cards.current];
     const double swing = 0.5 + 0.3 * dcos(dir);
 
-    constexpr Colour darkGreen{0, 128, 0};
     layer(title, fntCreditsSmall, {1 + split, -19}, mix(lime, darkGreen, swing), darkGreen);
     layer(title, fntCreditsSmall, {-split, -20}, mix(yellow, white, swing), mix(orange, yellow, swing));
 

@@ -36,6 +36,7 @@ inline constexpr Colour orange{255, 160, 64};
 inline constexpr Colour yellow{255, 255, 0};
 inline constexpr Colour olive{128, 128, 0};
 inline constexpr Colour lime{0, 255, 0};
+inline constexpr Colour darkGreen{0, 128, 0};
 inline constexpr Colour mint{0, 255, 180};
 inline constexpr Colour teal{0, 128, 128};
 inline constexpr Colour blue{0, 0, 255};

@@ -24,9 +24,6 @@ struct objSwanBossBody : Kind<objSwanBossBody> {
     FIELDS(state)
 };
 
-/// Draws all of the swan into a trail, in the room's coordinates.
-void scrLSDDrawSwanBoss();
-
 /// The rainbow that the son climbs from the roof.
 struct objRainbow : Kind<objRainbow> {
     double x1 = 0, y1 = 0; ///< Its top left.

@@ -19,7 +19,7 @@ struct objWaterSplash : Kind<objWaterSplash> {
         if (!visible || image_index >= 5)
             return destroy();
         image_index += 0.25;
-        image_blend = mix(colours::lime, darkGreen, random(0.25));
+        image_blend = mix(colours::lime, colours::darkGreen, random(0.25));
     }
 
     void draw() override {

@@ -13,8 +13,6 @@ inline constexpr double canopyDepth = -110; ///< Over walls and awnings.
 inline constexpr double weatherDepth = -200;
 inline constexpr double lightingDepth = -300; ///< Over all of the room, under the level's overlays.
 
-inline constexpr Colour darkGreen{0, 128, 0};
-
 /// The shape of the instance in another colour.
 inline Look tinted(const Instance& instance, Tint colour) {
     Look look = instance.look();

@@ -149,7 +149,6 @@ void drawTrailSubjects(bool wholeRoom) {
     for (const objTigerAttack& tiger : all<objTigerAttack>())
         drawTiger(tiger);
     drawPlain<objTigerHead>();
-    scrLSDDrawSwanBoss();
     drawSmokeAt(-1);
     drawPlain<objLSDBush>();
     drawAgain<objPalmTreeLSD, objBigTreeLSD>();

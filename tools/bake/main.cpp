@@ -1,6 +1,5 @@
 #include "bake/files.hpp"
 #include "bake/order.hpp"
-#include "bake/pending.hpp"
 #include "bake/png.hpp"
 #include "bake/rooms/rooms.hpp"
 #include "bake/sheet.hpp"
@@ -41,8 +40,7 @@ void appendToOrder(Context& context, const Arguments&) {
 
 template <bool WithGrid>
 void room(Context& context, const Arguments& arguments) {
-    std::vector<BakedSprite> sprites = bakeSprites(context);
-    addPendingSprites(context, sprites);
+    const std::vector<BakedSprite> sprites = bakeSprites(context);
     writeFile(arguments[1], encodePng(pictureOfRoom(context, sprites, arguments[0], WithGrid)));
 }
 

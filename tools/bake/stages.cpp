@@ -3,7 +3,6 @@
 #include "bake/audio/audio.hpp"
 #include "bake/figures/figures.hpp"
 #include "bake/order.hpp"
-#include "bake/pending.hpp"
 #include "bake/pictures.hpp"
 #include "bake/rooms/rooms.hpp"
 #include "bake/svg/sprites.hpp"
@@ -49,11 +48,9 @@ void bakeEverything(Context& context) {
     std::vector<BakedSprite> sprites = bakeSprites(context);
     context.diagnostics.attempt([&] { bakeOrder(context, sprites); });
     bakeText(context);
-    addPendingSprites(context, sprites);
     bakeRooms(context, sprites);
     writePictures(context, sprites);
     bakeAudio(context);
-    declarePending(context);
 }
 
 } // namespace palmora::bake

@@ -12,8 +12,6 @@ using namespace colours;
 
 namespace {
 
-constexpr Colour darkGreen{0, 128, 0};
-
 /// The blood layers reach beyond the room, so that drops run in from above.
 Point bloodArea() {
     return {roomWidth() + 32, roomHeight() + 100};

@@ -1,7 +1,0 @@
-#include "story/trip_bosses.hpp"
-
-namespace palmora {
-
-void scrLSDDrawSwanBoss() {}
-
-} // namespace palmora
