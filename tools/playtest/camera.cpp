@@ -1,5 +1,17 @@
 #include "playtest/camera.hpp"
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa does not free all that it allocates. Its leaks can be told from ours only by its name, which an unloaded library
+// no longer has, so under the sanitizers nothing is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\n";
+}
+#endif
+
 namespace palmora::playtest {
 
 using platform::Renderer;
