@@ -8,8 +8,10 @@ struct LinkButton : Extends<LinkButton> {
     virtual const char* address() const = 0;
 
     void keyPressed(Key key) override {
-        if (key == Key::MouseLeft && shape().contains(pointerInRoom()))
-            openWebPage(address());
+        if (key != Key::MouseLeft || !shape().contains(pointerInRoom()))
+            return;
+        openWebPage(address());
+        consumePress();
     }
 };
 

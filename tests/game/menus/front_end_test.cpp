@@ -51,6 +51,15 @@ TEST_F(Menus, OptionsLockTheCursorWhileEditingAndTheLastWishDecides) {
     EXPECT_EQ(global.languages.size(), 1U);
 }
 
+TEST_F(Menus, AClickOnTheLinkOpensItAndChoosesNothing) {
+    game.enter(rmOptions);
+    type({Key::S});
+    game.pointAt({10, 6});
+    type({Key::MouseLeft});
+    EXPECT_EQ(game.lastFrame().webPages.size(), 1U);
+    EXPECT_FALSE(game.until(rmMobileCustomize, 200));
+}
+
 TEST_F(Menus, VolumesMoveInTenthsAndAreStoredOnResuming) {
     game.arena();
     pause();
