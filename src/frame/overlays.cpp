@@ -11,6 +11,7 @@
 #include "menus/choice_menus.hpp"
 #include "player/berserk.hpp"
 #include "presentation/conversation.hpp"
+#include "story/chapter4/revenge.hpp"
 #include "story/henchman_couch.hpp"
 #include "story/vehicle.hpp"
 #include "world/room_light.hpp"
@@ -38,6 +39,9 @@ bool isRestartOffered() {
         return false;
     for (const objHenchmanCouch& couch : all<objHenchmanCouch>())
         if (couch.state < 5)
+            return false;
+    for (const objGirlRevenge& girl : all<objGirlRevenge>())
+        if (girl.holdsTheBody())
             return false;
     for (const objCar& vehicle : all<objCar>())
         if (!global.editor && vehicle.done != objCar::Arrival::Over)

@@ -6,6 +6,7 @@
 #include "frame/localisation.hpp"
 #include "frame/settings.hpp"
 #include "menus/menu_overlay.hpp"
+#include "player/controls.hpp"
 
 namespace palmora {
 namespace {
@@ -70,7 +71,7 @@ struct obj_Options : Kind<obj_Options, MenuScreen> {
             select = stepThrough(select, key == Key::W ? -1 : 1, itemCount);
         else if (isOneOf(key, Key::A, Key::D) && additional)
             change(key == Key::A ? -1 : 1);
-        else if (isOneOf(key, Key::Enter, Key::Z) || (key == Key::MouseLeft && !global.xbox))
+        else if (key == Key::Enter || isFireControl(key))
             choose();
         else if (key == Key::Escape)
             leaveFor(rmTitle);

@@ -7,6 +7,7 @@
 #include "frame/sound.hpp"
 #include "menus/menu_overlay.hpp"
 #include "menus/title_lettering.hpp"
+#include "player/controls.hpp"
 #include "presentation/dates.hpp"
 
 namespace palmora {
@@ -103,7 +104,7 @@ struct objTitleScreen : Kind<objTitleScreen, MenuScreen> {
     void roomStart() override { fade = false; }
 
     void keyPressed(Key key) override {
-        if (key == Key::Z || (key == Key::MouseLeft && !global.xbox)) {
+        if (isFireControl(key)) {
             fade = true;
             scrSetDates(23, 47, 31, 9, 1991, 23, 47, 31, 9, 1991, "PALMORA, FLORIDA", "PALMORA, FLORIDA");
         } else if (!fade && isOneOf(key, Key::W, Key::S)) {

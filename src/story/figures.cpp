@@ -86,4 +86,11 @@ void drawMarker(Way way, Point at, double& phase, double rate) {
     phase += rate;
 }
 
+void drawPickUp(const Instance& thing, double& phase, bool onOffer) {
+    thing.drawShadow({});
+    drawSprite(thing.sprite_index, 0, thing.position() - Point{0, 1 + dsin(phase / 2)}, thing.look());
+    if (onOffer)
+        drawMarker(Way::Up, thing.position() + Point{0, 18}, phase, 6);
+}
+
 } // namespace palmora

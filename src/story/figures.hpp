@@ -47,5 +47,7 @@ void drawFigure(const Instance& figure);
 void drawFigureOnLegs(const Instance& figure, Sprite legs, double legFrame, double legAngle);
 /// The bobbing arrow that marks what to walk to or click. It advances `phase` by `rate` degrees.
 void drawMarker(Way way, Point at, double& phase, double rate = 4);
+/// A thing that a scene wants picked up. Once it is on offer it bobs above its shadow, with the arrow under it.
+void drawPickUp(const Instance& thing, double& phase, bool onOffer = true);
 
 } // namespace palmora

@@ -124,7 +124,8 @@ struct objDinerWaitress : Kind<objDinerWaitress> {
             return;
         if (talkThrough(*this, talked, messages)) {
             global.done = true;
-            done = cop->active = cop->sprite_index == sprCopWalkUnarmed;
+            done = cop->sprite_index == sprCopWalkUnarmed;
+            cop->active = done;
         }
         if (cop->sprite_index == sprCopDrinkCoffee && playTo(*cop, lastSip, 0.2)) {
             takePose(*cop, sprCopWalkUnarmed);

@@ -90,9 +90,7 @@ struct objCobraPhone : Kind<objCobraPhone> {
         image_index = offHook;
         cobra->active = false;
         cobra->dir = directionTo(cobra->position(), position() - Point{5, 0});
-        cobra->sprite_index = sprCobraPhone;
-        cobra->image_index = 0;
-        cobra->image_speed = 0; // The same press has begun a punch.
+        takePose(*cobra, sprCobraPhone);
         global.done = true;
     }
 

@@ -27,11 +27,8 @@ struct objNewsPaperEditor : Kind<objNewsPaperEditor> {
     void step() override {
         constexpr double handsUp = 4;
 
-        if (sprite_index == sprEditorTalk && isPlayerInside(inFront)) {
-            sprite_index = sprEditorGiveUp;
-            image_index = 0;
-            image_speed = 0;
-        }
+        if (sprite_index == sprEditorTalk && isPlayerInside(inFront))
+            takePose(*this, sprEditorGiveUp);
         if (sprite_index != sprEditorGiveUp)
             return;
         const bool alone = playerPosition().y > inFront.bottom;

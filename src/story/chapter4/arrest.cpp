@@ -80,7 +80,7 @@ struct objScript : Still<objScript, sprScript, 1> {
         if (key != Key::MouseLeft || talked || !isPlayerAt(*this, spot))
             return;
         scrGetMessage(*this, 0);
-        redress(kindOf<objPlayer>, sprPigWalkUnarmed);
+        takePose(*first<objPlayer>(), sprPigWalkUnarmed);
         talked = true;
     }
 
@@ -101,7 +101,8 @@ struct objPoliceKnock : Still<objPoliceKnock, sprPoliceKnock, 0> {
     bool on = false; ///< The door has been opened.
     int knocks = 0;
     int state = firstMessage; ///< The next message.
-    FIELDS(on, knocks, state)
+    double dir = 0;
+    FIELDS(on, knocks, state, dir)
 
     void create() override {
         image_speed = knockRate;
@@ -141,6 +142,15 @@ struct objPoliceKnock : Still<objPoliceKnock, sprPoliceKnock, 0> {
         setSceneCard("FINAL CUT", "4TH SCENE");
         requestRoom(rmScene, musLevelClear);
         slowFadeOut(14);
+    }
+
+    /// Once the telephone is dealt with, the arrow moves on to the door.
+    void draw() override {
+        drawSelf();
+        const objPigPhone* phone = first<objPigPhone>();
+        const objEditorDoorH* door = nearest<objEditorDoorH>(position());
+        if (!on && door && phone && phone->on == objPigPhone::Line::Dead)
+            drawMarker(Way::Up, door->position() + Point{16, 20}, dir);
     }
 };
 

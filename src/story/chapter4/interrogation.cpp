@@ -98,7 +98,8 @@ struct objPoliceInterrogation : Still<objPoliceInterrogation, sprPoliceMask, 0> 
     int talked = 0;
     bool opendoor = false; ///< The guard has heard him.
     int knocks = 0;
-    FIELDS(talked, opendoor, knocks)
+    double dir = 0;
+    FIELDS(talked, opendoor, knocks, dir)
 
     void create() override {
         if (isRestoring())
@@ -237,6 +238,13 @@ struct objPoliceInterrogation : Still<objPoliceInterrogation, sprPoliceMask, 0> 
         actor.y += 5;
         becomePlayer(actor, kindOf<objPigButcher>);
         scrSaveFloor();
+    }
+
+    /// Blows pass through him, so the arrow shows that the way out is to walk up to him.
+    void draw() override {
+        drawSelf();
+        if (exists<objPigButcher>())
+            drawMarker(Way::Up, position() + Point{0, 22}, dir);
     }
 
     void seized(Instance& butcher) {

@@ -12,10 +12,4 @@ struct Still : Kind<Self, Parent> {
     void create() override { this->image_speed = 0; }
 };
 
-/// Gives every instance of the family another sprite.
-inline void redress(KindId family, Sprite sprite) {
-    for (Instance& instance : all(family))
-        instance.sprite_index = sprite;
-}
-
 } // namespace palmora

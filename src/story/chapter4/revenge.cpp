@@ -7,6 +7,7 @@
 #include "combat/launch.hpp"
 #include "enemies/walking.hpp"
 #include "frame/sound.hpp"
+#include "player/controls.hpp"
 #include "player/death.hpp"
 #include "player/hands.hpp"
 #include "story/chapter4/props.hpp"
@@ -20,7 +21,8 @@ namespace {
 constexpr double actingRate = 0.2;
 constexpr double turnRate = 10;
 constexpr double cellDoorX = 640;
-constexpr double markY = 304; ///< Where the butcher stops, inside the cell.
+constexpr Point atLock{16, 11}; ///< From the door's hinge.
+constexpr double markY = 304;   ///< Where the butcher stops, inside the cell.
 
 /// A shot at the body: the frame of her animation, and where on him it lands.
 struct Round {
@@ -40,6 +42,18 @@ objEditorDoorH* lockedDoor() {
 /// The same, once nothing else is left to do on the floor.
 objEditorDoorH* doorToUnlock() {
     return enemiesRemain() || exists<objKeys>() ? nullptr : lockedDoor();
+}
+
+/// The key only turns for someone who stands square in front of the lock, so a butcher who pushes against the door is
+/// eased along it until he does.
+bool reachesLock(objPlayer& butcher, const Instance& door) {
+    constexpr double leeway = 2;
+    const double square = door.x + 17;
+    if (!isPlayerAt(door, {0, 4}))
+        return false;
+    if (steeringKeysAndStick().up)
+        butcher.x = approach(butcher.x, square, 1);
+    return abs(butcher.x - square) < leeway;
 }
 
 } // namespace
@@ -86,11 +100,7 @@ struct objKeys : Still<objKeys, sprKeys, -5> {
         destroy();
     }
 
-    void draw() override {
-        drawShadow({0, 0});
-        drawSprite(sprite_index, 0, position() - Point{0, 1 + dsin(dir / 2)}, look());
-        drawMarker(Way::Up, position() + Point{0, 18}, dir, 6);
-    }
+    void draw() override { drawPickUp(*this, dir); }
 };
 
 void objGirlRevenge::create() {
@@ -138,11 +148,11 @@ void objGirlRevenge::endStep() {
 void objGirlRevenge::awaitButcher() {
     const objEditorDoorH* door = doorToUnlock();
     objPlayer* butcher = livingPlayer();
-    if (!door || !butcher || !isPlayerAt(*door, {0, 4}) || butcher->x <= door->x + 15 || butcher->x >= door->x + 19)
+    if (!door || !butcher || !reachesLock(*butcher, *door))
         return;
     scrDropWeapon(*butcher);
     lockPlayerFacing(90);
-    butcher->moveTo(door->position() + Point{16, 11});
+    butcher->moveTo(door->position() + atLock);
     butcher->left = 1;
     butcher->legindex = 0;
     takePose(*butcher, sprPigUnlock);

@@ -46,6 +46,8 @@ struct objGirlRevenge : Kind<objGirlRevenge, Actor> {
     void draw() override;
 
     bool hasBegun() const { return state != State::Waiting; }
+    /// From the open door to her last shot, R does nothing.
+    bool holdsTheBody() const { return state >= State::Rising && state < State::Spent; }
 
 private:
     void awaitButcher();

@@ -61,7 +61,8 @@ void turnToNightmare(const Instance& visitor) {
     for (Instance& body : all(kindOf<objVessaDead>))
         body.visible = true;
     for (const Decay& decay : decays)
-        redress(decay.kind, decay.sprite);
+        for (Instance& thing : all(decay.kind))
+            thing.sprite_index = decay.sprite;
     destroyAll<objAudience, objTalkshowCoach, objPigInterviewStand>();
 }
 

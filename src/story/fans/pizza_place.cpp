@@ -26,12 +26,7 @@ struct objPizzaPickUp : Kind<objPizzaPickUp> {
         destroy();
     }
 
-    void draw() override {
-        drawShadow({});
-        drawSprite(sprite_index, 0, {x, y - 1 - dsin(dir / 2)}, look());
-        if (on)
-            drawMarker(Way::Up, position() + Point{0, 18}, dir, 6);
-    }
+    void draw() override { drawPickUp(*this, dir, on); }
 };
 
 /// Sal, who remembers the bear from better days.

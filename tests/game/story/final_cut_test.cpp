@@ -204,8 +204,21 @@ TEST_F(Chapter4, TheCellOpensOnlyWithTheKeysAndFromRightInFrontOfTheLock) {
     EXPECT_TRUE(opensFrom(657));
 }
 
+TEST_F(Chapter4, WalkingUpToAnyPartOfTheCellDoorFindsTheLock) {
+    for (const double x : {641, 652, 671}) {
+        arriveAt(rmPoliceStationFloor2Part2);
+        destroyAll<objEnemy>();
+        livingPlayer()->moveTo({x, 390});
+        game.hold(Key::W);
+        EXPECT_TRUE(game.stepUntil([] { return girl().hasBegun(); }, stepsPerSecond)) << x;
+        game.release(Key::W);
+        destroyAll<objPlayer>();
+    }
+}
+
 TEST_F(Chapter4, HerSevenShotsCannotBeTakenBackAndLeadToTheSet) {
     playRevengeTo(Revenge::Glaring);
+    EXPECT_FALSE(effector()->drawrestart);
     game.tap(Key::R);
     game.step(2);
     EXPECT_EQ(playerSprite(), sprPigDeadGirl);
@@ -213,6 +226,7 @@ TEST_F(Chapter4, HerSevenShotsCannotBeTakenBackAndLeadToTheSet) {
 
     ASSERT_TRUE(bot.playUntil([] { return girl().state == Revenge::Spent; }, aMinute));
     EXPECT_EQ(game.timesPlayed(snd9mm), 7);
+    EXPECT_TRUE(effector()->drawrestart);
     const Point onScreen = playerPosition() - view.corner();
     const Point inCell = playerPosition();
     game.tap(Key::R);

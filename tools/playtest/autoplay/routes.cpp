@@ -110,17 +110,15 @@ void breakOut(const Walker& walker) {
         crossLevel(walker);
 }
 
-/// The key only turns for someone who stands square in front of the lock.
+/// The keys, and then straight up against the door.
 void openLastCell(const Walker& walker) {
     constexpr Point lock{657, 365};
-    const Point off = walker.player.position() - lock;
     if (walker.use(first(kindOf<objKeys>), 16))
         return;
-    if (distance({}, off) > 24)
-        return walker.walkTo(lock + Point{0, 12});
-    walker.hands.press(Key::W);
-    if (abs(off.x) > 1)
-        walker.hands.tap(off.x > 0 ? Key::A : Key::D, 2);
+    if (distance(walker.player.position(), lock) > 18)
+        walker.walkTo(lock + Point{0, 8});
+    else
+        walker.hands.press(Key::W);
 }
 
 /// The telephone is answered from below. After the call he takes the lift down.
