@@ -7,6 +7,7 @@
 #include "frame/story.hpp"
 #include "frame/sunset.hpp"
 #include "frame/videotape.hpp"
+#include "player/controls.hpp"
 
 #include <fmt/format.h>
 #include <numeric>
@@ -81,7 +82,7 @@ struct objScoreScreen : Kind<objScoreScreen> {
     }
 
     void keyPressed(Key key) override {
-        if (key != Key::Z && (key != Key::MouseLeft || global.xbox))
+        if (!isFireControl(key))
             return;
         switch (punch) {
         case Stage::Counting: punch = Stage::Shown; break;

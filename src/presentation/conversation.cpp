@@ -6,6 +6,7 @@
 #include "frame/effector.hpp"
 #include "frame/localisation.hpp"
 #include "frame/sound.hpp"
+#include "player/controls.hpp"
 #include "player/player.hpp"
 #include "presentation/messages/message.hpp"
 
@@ -58,7 +59,7 @@ void objConversation::step() {
 }
 
 void objConversation::keyPressed(Key key) {
-    if (key == Key::Z || (key == Key::MouseLeft && !global.xbox))
+    if (isFireControl(key))
         advance();
 }
 

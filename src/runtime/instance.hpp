@@ -182,6 +182,8 @@ private:
     friend class Population;
     friend class SpatialIndex;
     friend class Motion;
+    template <class>
+    friend class Each;
 
     enum class Life : std::uint8_t { Unborn, Active, Dormant, Dying, Gone };
 
@@ -195,6 +197,12 @@ private:
         shapeStale_ = true;
         if (!awaitsIndexing_)
             queueForIndexing();
+    }
+    /// A crowded room does not fit in the cache, and a pass over it would wait for every instance in turn.
+    void prefetch() const {
+        const void* const read[] = {&x, &speed, &gravity, &image_speed, &sprite_index, &life_, &route_};
+        for (const void* member : read)
+            __builtin_prefetch(member);
     }
     void queueForIndexing();
     void headingChanged();

@@ -36,7 +36,9 @@ public:
     bool operator==(End) const { return at_ == end_; }
     T& operator*() const { return static_cast<T&>(*(*list_)[at_]); }
     void operator++() {
-        ++at_;
+        constexpr std::size_t lead = 8;
+        if (++at_ + lead < end_)
+            (*list_)[at_ + lead]->prefetch();
         skipAbsent();
     }
 

@@ -1,6 +1,7 @@
 #include "assets/frame.hpp"
 #include "assets/props.hpp"
 #include "frame/globals.hpp"
+#include "player/controls.hpp"
 #include "presentation/conversation.hpp"
 
 namespace palmora {
@@ -38,7 +39,7 @@ struct objForms : Kind<objForms, Readable> {
     static constexpr Traits traits{.sprite = sprForms, .depth = 1};
 
     void keyPressed(Key key) override {
-        if (key == Key::Z || (key == Key::MouseLeft && !global.xbox))
+        if (isFireControl(key))
             readFrom({0, -11}, 6);
     }
     void draw() override { drawBobbing({0, -16}); }

@@ -1,5 +1,6 @@
 #include "combat/executions/blows.hpp"
 #include "combat/executions/chasing_move.hpp"
+#include "player/controls.hpp"
 
 // Three blows with something heavy, one for each press.
 
@@ -39,7 +40,7 @@ struct objPKillBlunt : Kind<objPKillBlunt, BluntMove> {
 /// The butcher's hammer, bat or stick.
 struct objPigKillBlunt : Kind<objPigKillBlunt, BluntMove> {
     void keyPressed(Key key) override {
-        if (isStrikeKey(key) && image_index == 0)
+        if (isFireControl(key) && image_index == 0)
             image_speed = swingSpeed;
     }
 };
@@ -52,7 +53,7 @@ struct objPKillStick : Kind<objPKillStick, ChasingMove> {
     static constexpr std::array<Blow, 3> strokes{blows::firstStick, blows::secondStick, blows::lastStick};
 
     void keyPressed(Key key) override {
-        if (!isStrikeKey(key) || image_index > 0)
+        if (!isFireControl(key) || image_index > 0)
             return;
         image_index += rate;
         index += rate;

@@ -1,6 +1,7 @@
 #include "assets/figures.hpp"
 #include "combat/executions/blows.hpp"
 #include "combat/executions/finishing_move.hpp"
+#include "player/controls.hpp"
 
 // Moves that repeat one short animation for a counted number of presses.
 
@@ -48,7 +49,7 @@ struct objSonKillKnife : Kind<objSonKillKnife, objKill> {
     static constexpr int stabs = 3;
 
     void keyPressed(Key key) override {
-        if (!isStrikeKey(key) || image_index != 0)
+        if (!isFireControl(key) || image_index != 0)
             return;
         image_index = 1;
         image_speed = 0.2;

@@ -103,14 +103,6 @@ void objKill::finishWithCorpse(double frame) {
     scrPlayerExecuteFinish();
 }
 
-bool isStrikeKey(Key key) {
-    return key == Key::Z || (key == Key::MouseLeft && !global.xbox);
-}
-
-bool isReleaseKey(Key key) {
-    return key == Key::X || (key == Key::MouseRight && !global.xbox);
-}
-
 REGISTER_KINDS(objKill);
 
 } // namespace palmora

@@ -61,9 +61,4 @@ protected:
     void finishWithCorpse(double frame);
 };
 
-/// Z, or a left click. The touch screen's clicks land on its buttons too, so they count only while the mouse aims.
-bool isStrikeKey(Key key);
-/// X, or a right click in the same way.
-bool isReleaseKey(Key key);
-
 } // namespace palmora

@@ -3,6 +3,7 @@
 #include "combat/executions/blows.hpp"
 #include "combat/executions/finishing_move.hpp"
 #include "combat/knocked_out.hpp"
+#include "player/controls.hpp"
 #include "player/player.hpp"
 
 // The writer's moves while he still holds back: he strikes blow by blow, and may stop before it is too late.
@@ -61,9 +62,9 @@ struct objWriterKillBlunt : Kind<objWriterKillBlunt, RestrainedMove> {
     double victimFrame() const override { return image_index + (dead > 0 ? victimFramesPerRound : 0); }
 
     void keyPressed(Key key) override {
-        if (isStrikeKey(key) && image_index == 0)
+        if (isFireControl(key) && image_index == 0)
             targetindex = swingEnd;
-        else if (isReleaseKey(key) && !swinging())
+        else if (isThrowControl(key) && !swinging())
             stopAt(fateByBlows[dead]);
     }
 
@@ -102,9 +103,9 @@ struct objWriterKillPunch : Kind<objWriterKillPunch, RestrainedMove> {
     void keyPressed(Key key) override {
         if (swinging() || !shows(sprWriterKillPunch))
             return;
-        if (isStrikeKey(key) && image_index < pairEnd)
+        if (isFireControl(key) && image_index < pairEnd)
             targetindex = image_index + punchFrames;
-        else if (isReleaseKey(key) && cpr == 0)
+        else if (isThrowControl(key) && cpr == 0)
             stopAt(dead < stunningBlows ? Fate::Released : Fate::Unconscious);
     }
 
