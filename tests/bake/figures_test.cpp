@@ -103,8 +103,9 @@ TEST_F(Figures, TheGamesOwnHaveTheFrameCountsThatItsRulesNeed) {
     const struct {
         const char* pattern;
         std::size_t fewest, most;
+        const char* except = "";
     } rules[] = {
-        {"spr.*Legs(LSD)?", 16, 16},
+        {"spr.*Legs(LSD)?", 16, 16, "sprEditorLegs"}, // His do not walk: they follow his body's frames in his chair.
         {"spr.*Attack(Uzi|M16|Kalashnikov|Famae|Mendoza|MP5|Machinegun|Heavy|FlameThrower)(LSD)?", 1, 2},
         {"spr(EMafia|Colombian)AttackSilencer", 1, 4},
         {"spr(Cobra|Son)(Walk|Attack|Kill).*", 1, 30},
@@ -128,7 +129,7 @@ TEST_F(Figures, TheGamesOwnHaveTheFrameCountsThatItsRulesNeed) {
     for (const auto& rule : rules) {
         int matches = 0;
         for (const auto& [name, sprite] : sprites) {
-            if (!testing::Value(name, testing::MatchesRegex(rule.pattern)))
+            if (name == rule.except || !testing::Value(name, testing::MatchesRegex(rule.pattern)))
                 continue;
             ++matches;
             EXPECT_THAT(sprite.frames.size(), testing::AllOf(testing::Ge(rule.fewest), testing::Le(rule.most))) << name;
