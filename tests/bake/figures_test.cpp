@@ -106,7 +106,9 @@ TEST_F(Figures, TheGamesOwnHaveTheFrameCountsThatItsRulesNeed) {
         const char* except = "";
     } rules[] = {
         {"spr.*Legs(LSD)?", 16, 16, "sprEditorLegs"}, // His do not walk: they follow his body's frames in his chair.
-        {"spr.*Attack(Uzi|M16|Kalashnikov|Famae|Mendoza|MP5|Machinegun|Heavy|FlameThrower)(LSD)?", 1, 2},
+        {"spr.*Attack(Uzi|SilencedUzi|M16|Kalashnikov|Famae|Mendoza|MP5|Machinegun|Heavy|FlameThrower)(LSD)?", 1, 2},
+        // His swings start at frame 3 or 4, past the wind-up; the blow itself must still follow.
+        {"sprPigAttack(Bat|Stick|Hammer|Taser)", 8, 30},
         {"spr(EMafia|Colombian)AttackSilencer", 1, 4},
         {"spr(Cobra|Son)(Walk|Attack|Kill).*", 1, 30},
         {"spr.*Walkie", 13, 13},
