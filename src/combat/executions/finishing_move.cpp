@@ -15,6 +15,12 @@ namespace {
 
 constexpr double underfootDepth = 3;
 
+// The moves whose killer animation has a head that the cobra's mask or the son's hood can follow.
+constexpr KindId movesThatShowTheMask[] = {
+    kindOf<objPKillBlunt>, kindOf<objPKillStomp>,    kindOf<objSonKillSword>,      kindOf<objPKillMachete>,
+    kindOf<objPKillKnife>, kindOf<objPKillBottle>,   kindOf<objPKillBottleBroken>, kindOf<objPKillLean>,
+    kindOf<objTigerKnee>,  kindOf<objPKillChainsaw>, kindOf<objPKillChainsawLean>,
+};
 constexpr KindId movesThatShowTheHood[] = {kindOf<objPKillStick>, kindOf<objSonKillStomp>, kindOf<objPKillLean>};
 
 double withinAnimation(Sprite sprite, double frame) {
@@ -30,7 +36,11 @@ void objKill::endStep() {
 void objKill::draw() {
     drawVictim(position(), look());
     drawSelf();
-    if (cobra)
+    drawWorn();
+}
+
+void objKill::drawWorn() const {
+    if (cobra && contains(movesThatShowTheMask, kind()))
         scrDrawMask(*this, image_angle, left);
     if (robber && contains(movesThatShowTheHood, kind()))
         scrDrawHood(*this, image_angle, left);

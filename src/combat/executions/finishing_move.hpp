@@ -44,6 +44,8 @@ protected:
     /// The frame of the victim's animation that goes with the killer's.
     virtual double victimFrame() const { return image_index; }
     void drawVictim(Point at, const Look& how) const;
+    /// The cobra's mask or the son's hood, in the moves that show it.
+    void drawWorn() const;
 
     /// So many pixels ahead of the move, and to its right.
     Point ahead(Point offset) const { return position() + rotated(offset, image_angle); }

@@ -117,7 +117,12 @@ struct objTigerKnee : Kind<objTigerKnee, objKill> {
         body.friction = 0.1;
     }
     void animationEnd() override { scrPlayerExecuteFinish(); }
-    void draw() override { dead == 0 ? Base::draw() : drawSelf(); }
+    void draw() override {
+        if (dead == 0)
+            drawVictim(position(), look());
+        drawSelf();
+        drawWorn();
+    }
 };
 
 REGISTER_KINDS(objPKillKnife, objPKillBottle, objPKillBottleBroken, objPKillChain, objSonKillClub, objPKillLean,

@@ -128,6 +128,44 @@ TEST_F(Executions, ContactMovesLeaveACorpseAndThePlayer) {
     EXPECT_EQ(livingPlayer()->position(), (centre + Point{10 - 14, 0}));
 }
 
+TEST_F(Executions, ShowTheMaskOrTheHoodOnlyWhereTheKillerHasAHeadForIt) {
+    struct Case {
+        KindId move;
+        bool mask, hood;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {kindOf<objPKillBlunt>,        true,  false}, {kindOf<objPigKillBlunt>,      false, false},
+        {kindOf<objPKillStick>,        false, true},  {kindOf<objPKillStomp>,        true,  false},
+        {kindOf<objCopKillShotgun>,    false, false}, {kindOf<objPigKillStomp>,      false, false},
+        {kindOf<objPKill9mm>,          false, false}, {kindOf<objSonKillStomp>,      false, true},
+        {kindOf<objSonKillSword>,      true,  false}, {kindOf<objPKillUzi>,          false, false},
+        {kindOf<objPKillMachete>,      true,  false}, {kindOf<objPKillKnife>,        true,  false},
+        {kindOf<objPKillBottle>,       true,  false}, {kindOf<objPKillBottleBroken>, true,  false},
+        {kindOf<objPKillChain>,        false, false}, {kindOf<objSonKillClub>,       false, false},
+        {kindOf<objPKillLean>,         true,  true},  {kindOf<objPigKillLean>,       false, false},
+        {kindOf<objTigerKill>,         false, false}, {kindOf<objPKillChainsaw>,     true,  false},
+        {kindOf<objPKillChainsawLean>, true,  false}, {kindOf<objPKillBash>,         false, false},
+        {kindOf<objSonKillKnife>,      false, false}, {kindOf<objTigerKnee>,         true,  false},
+    };
+    // clang-format on
+    for (const auto& [move, mask, hood] : cases) {
+        // The knee shows its killer alone once the corpse has slid away, and still with his mask.
+        for (const bool afterTheBlow : {false, move == kindOf<objTigerKnee>}) {
+            SCOPED_TRACE(std::string(nameOf(move)) + (afterTheBlow ? " after the blow" : ""));
+            game.arena();
+            auto& kill = dynamic_cast<objKill&>(spawn(move, centre));
+            kill.sprite_index = sprCobraKillStomp;
+            kill.sprite = sprEGangDieStomp;
+            kill.cobra = kill.robber = true;
+            kill.dead = afterTheBlow;
+            game.step();
+            EXPECT_EQ(game.drew(sprCobraMasks), mask);
+            EXPECT_EQ(game.drew(sprSonMask), hood);
+        }
+    }
+}
+
 struct WriterExecutions : CombatTest {
     static constexpr Point fellAt{100, 120};
 
