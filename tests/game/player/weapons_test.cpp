@@ -2,6 +2,7 @@
 
 #include "combat/melee.hpp"
 #include "player/hands.hpp"
+#include "player/partner.hpp"
 
 namespace palmora {
 
@@ -100,12 +101,50 @@ TEST_F(Weapons, APunchNeedsSomeoneToPunch) {
 }
 
 TEST_F(Weapons, OnlyFiveCharactersAttackDuringDialogue) {
-    for (const auto& [character, bat, swings] :
-         {std::tuple{kindOf<objCop>, sprCopWalkBat, true}, {kindOf<objPlayerZebra>, sprZebraWalkBat, false}}) {
-        objPlayer& player = play(character, bat);
-        spawn(kindOf<objConversation>, {});
-        sendKeyHeld(Key::Z);
-        EXPECT_EQ(scrIsAttacking(player.sprite_index), swings);
+    const struct {
+        KindId character;
+        Sprite holding;
+        bool attacks, whileTalking;
+    } cast[] = {
+        {kindOf<objZazed>, sprZazedWalkKnife, true, true},
+        {kindOf<objCop>, sprCopWalkBat, true, true},
+        {kindOf<objRat>, sprRatWalkBat, true, true},
+        {kindOf<objWriter>, sprWriterWalkBat, true, true},
+        {kindOf<objPlayerCobra>, sprCobraWalkBat, true, true},
+        {kindOf<objSonLSD>, sprSonWalkAxeLSD, true, false},
+        {kindOf<objPlayerSwanChainsaw>, sprSwanWalkChainsaw, true, false},
+        {kindOf<objPigButcher>, sprPigWalkBat, true, false},
+        {kindOf<objSon>, sprSonWalkPipe, true, false},
+        {kindOf<objPlayerHenchman>, sprHenchmanWalkBat, true, false},
+        {kindOf<objPlayerTiger>, sprTigerWalkUnarmed, true, false},
+        {kindOf<objPlayerZebra>, sprZebraWalkBat, true, false},
+        {kindOf<objPlayerBear>, sprBearWalkBat, true, false},
+        // These two never attack.
+        {kindOf<objZazedStore>, sprZazedWalkStore, false, false},
+        {kindOf<objPlayerSwan1>, sprSwan1WalkCasual, false, false},
+    };
+    for (const auto& [character, holding, attacks, whileTalking] : cast) {
+        for (const bool talking : {false, true}) {
+            SCOPED_TRACE(std::string(nameOf(character)) + (talking ? " in a conversation" : ""));
+            objPlayer& player = play(character, holding);
+            ASSERT_EQ(player.sprite_index.get(), holding);
+            bystander(); // Bare fists are raised only while there is someone to punch.
+            if (talking)
+                spawn(kindOf<objConversation>, {});
+            sendKeyPress(Key::Z); // The tiger punches once for each press; the others swing while it is held.
+            sendKeyHeld(Key::Z);
+            EXPECT_EQ(player.sprite_index.get() != holding, talking ? whileTalking : attacks);
+        }
+    }
+
+    // The partner fires on X, but not while anyone talks.
+    for (const bool talking : {false, true}) {
+        play(kindOf<objPlayerSwanChainsaw>);
+        auto& partner = spawn<objPlayerSwanGun>(centre + Point{0, 30});
+        if (talking)
+            spawn(kindOf<objConversation>, {});
+        sendKeyHeld(Key::X);
+        EXPECT_EQ(partner.ammo < 15, !talking) << (talking ? "in a conversation" : "");
     }
 }
 
