@@ -86,9 +86,7 @@ struct objScoreScreen : Kind<objScoreScreen> {
             return;
         switch (punch) {
         case Stage::Counting: punch = Stage::Shown; break;
-        case Stage::Shown:
-            if (alarm[0] > 0) // Or hurried presses would hold the screen white for as long as they lasted.
-                break;
+        case Stage::Shown: // A press while the screen is white starts the white over.
             sound_play(sndPunch);
             alarm[0] = 15;
             break;

@@ -1,5 +1,6 @@
 #include "assets/figures.hpp"
 #include "assets/songs.hpp"
+#include "assets/sounds.hpp"
 #include "frame/score.hpp"
 #include "game/frame/frame_test.hpp"
 
@@ -134,6 +135,19 @@ TEST_F(Score, TheScreenShowsTheTrueTimeAfterTwoPresses) {
     EXPECT_FALSE(game.drewText("GRADE"));
     game.step();
     EXPECT_TRUE(game.drewText("TOTAL TIME: 1:5.500"));
+}
+
+TEST_F(Score, APressWhileTheScreenIsWhiteWhitensItAgain) {
+    game.enter(rmScore);
+    game.tap(Key::Z);
+    game.tap(Key::Z);
+    game.step(9);
+    game.tap(Key::Z);
+    EXPECT_EQ(game.timesPlayed(sndPunch), 2);
+    game.step(14);
+    EXPECT_FALSE(game.drewText("GRADE"));
+    game.step();
+    EXPECT_TRUE(game.drewText("GRADE"));
 }
 
 TEST_F(Score, TheScreenLeadsOnWithTheRightSongAtFullVolume) {

@@ -45,7 +45,9 @@ void Autoplayer::act() {
 bool Autoplayer::workMenus() {
     if (inRoom(rmPause)) {
         hands_.tap(Key::Escape, 30);
-    } else if (inRoom(rmTitle, rmScore) || exists<objConversation>()) {
+    } else if (inRoom(rmScore)) {
+        hands_.tap(Key::Z, 20); // A press while the screen is white would whiten it again.
+    } else if (inRoom(rmTitle) || exists<objConversation>()) {
         hands_.tap(Key::Z);
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
