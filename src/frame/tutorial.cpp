@@ -15,12 +15,9 @@ using namespace colours;
 
 constexpr double lessonLength = 240;
 
-/// A lesson in two halves moves on to the second once the first has been on show for two seconds.
+/// A lesson in two halves shows its first half while the timer stands high. Only the mascots raise it.
 std::string_view twoPartLesson(std::string_view firstHalf, std::string_view secondHalf) {
-    if (global.tutorialtime <= lessonLength / 2)
-        return secondHalf;
-    global.tutorialtime -= 1;
-    return firstHalf;
+    return global.tutorialtime > lessonLength / 2 ? firstHalf : secondHalf;
 }
 
 double playerDistanceTo(const Instance& thing) {
@@ -44,8 +41,9 @@ std::string_view firstFloorCaption() {
     if (exists<objVictim3KnockedOut, objPigKillStomp, objPigKillBlunt>())
         caption = "PRESS [SPACE] TO EXECUTE KNOCKED OUT ENEMIES";
     const Instance* hammer = first(kindOf<objHammer>);
-    if (hammer && isButcherPastTheDoor()) {
-        caption = playerDistanceTo(*hammer) < 48 ? "USE [RMB] TO PICK UP HAMMER" : "HOLD [SHIFT] TO LOOK AROUND";
+    if (isButcherPastTheDoor()) {
+        const bool withinReach = hammer && playerDistanceTo(*hammer) < 48;
+        caption = withinReach ? "USE [RMB] TO PICK UP HAMMER" : "HOLD [SHIFT] TO LOOK AROUND";
         global.tutorialtime = lessonLength;
     }
     if (!hammer)

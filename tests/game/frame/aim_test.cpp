@@ -101,26 +101,37 @@ TEST_F(Aim, TheShotgunLessonFollowsWhatTheButcherHolds) {
 }
 
 TEST_F(Aim, TheLockOnLessonLastsUntilTheLockHolds) {
-    enterFloor(
-        rmTutorialFloor2,
-        {{kindOf<objPigButcher>, {100, 100}}, {kindOf<objShotgunWall>, {100, 400}}, {kindOf<objVictim6>, {300, 100}}});
-    destroyAll<objShotgunWall>();
-    player().sprite_index = sprPigWalkDoubleBarrel;
-    game.step(120);
-    EXPECT_TRUE(game.drewText("HOLD MOUSE OVER ENEMY"));
+    const auto armedButcherBeside = [&](std::vector<Placement> placed) {
+        placed.push_back({kindOf<objPigButcher>, {100, 100}});
+        placed.push_back({kindOf<objVictim6>, {300, 100}});
+        enterFloor(rmTutorialFloor2, std::move(placed));
+        destroyAll<objShotgunWall>();
+        player().sprite_index = sprPigWalkDoubleBarrel;
+        game.step();
+    };
+    armedButcherBeside({{kindOf<objShotgunWall>, {100, 400}}});
+    game.step(300);
     game.pointAt(first(kindOf<objVictim6>)->position());
     game.step();
-    EXPECT_TRUE(game.drewText("PRESS [SCROLL WHEEL] TO LOCK ON"));
+    EXPECT_TRUE(game.drewText("HOLD MOUSE OVER ENEMY")) << "the shotgun's lesson set the timer, and nothing lowers it";
     game.tap(Key::MouseMiddle);
     EXPECT_TRUE(game.drewText("PRESS [LMB] TO SHOOT"));
+
+    armedButcherBeside({});
+    global.tutorialtime = 0; // No shotgun lesson came before.
+    game.step();
+    EXPECT_TRUE(game.drewText("PRESS [SCROLL WHEEL] TO LOCK ON"));
 }
 
-TEST_F(Aim, TheHammerLessonMovesOnFromSwingingToThrowing) {
+TEST_F(Aim, TheHammerIsSwungPastTheDoorAndThrownBeforeIt) {
     enterFloor(rmTutorialFloor1, {{kindOf<objPigButcher>, {100, 100}}, {kindOf<objHammer>, {120, 100}}, bystander()});
     EXPECT_TRUE(game.drewText("USE [RMB] TO PICK UP HAMMER"));
     destroyAll<objHammer>();
-    game.step(120);
+    game.step(300);
     EXPECT_TRUE(game.drewText("SWING WEAPON WITH [LMB]"));
+
+    enterFloor(rmTutorialFloor1, {{kindOf<objPigButcher>, {100, 100}}, {kindOf<objVictim3>, {400, 400}}, bystander()});
+    global.tutorialtime = 0; // As at the start of the game.
     game.step();
     EXPECT_TRUE(game.drewText("THROW WEAPON WITH [RMB]"));
 }

@@ -76,7 +76,6 @@ struct Tutorial : GameTest {
         expectCaption("PICK UP HAMMER");
         pursue(kindOf<objHammer>, 16, Key::MouseRight);
         expectCaption("SWING WEAPON");
-        expectCaption("THROW WEAPON");
         walk({{330, 144}, {400, 140}, {480, 126}});
         pursue(kindOf<objVictim1>, 28, Key::MouseLeft);
         expectCaption("KILL EVERYONE");
@@ -97,7 +96,6 @@ struct Tutorial : GameTest {
         pursue(kindOf<objShotgunWall>, 40, Key::MouseRight);
         expectCaption("HOLD MOUSE OVER ENEMY");
         walk({{400, 324}});
-        expectCaption("TO LOCK ON");
         game.pointAt(first(kindOf<objVictim6>)->position());
         game.step();
         game.tap(Key::MouseMiddle);
