@@ -3,6 +3,7 @@
 #include "runtime/toy_game.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 namespace palmora {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(Storage, AFailedWriteIsReportedOnceAndLeavesTheOldFilesWhole) {
     game.step(10 * stepsPerSecond);
     EXPECT_FALSE(writeSaveFile("b", "new"));
     EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(Storage, AWriteCutShortByAKillLeavesTheOldFileAndIsNotInTheWayLater) {
+    ASSERT_TRUE(writeSaveFile("vol.ini", "[AUDIO]\nMVOL=0.2\n"));
+    {
+        std::ofstream cut(game.saveFolder() + "/vol.ini.new", std::ios::binary);
+        cut << "[AUD";
+    }
+    EXPECT_EQ(readSaveFile("vol.ini"), "[AUDIO]\nMVOL=0.2\n");
+    ASSERT_TRUE(writeSaveFile("vol.ini", "[AUDIO]\nMVOL=0.9\n"));
+    EXPECT_EQ(readSaveFile("vol.ini"), "[AUDIO]\nMVOL=0.9\n");
+    EXPECT_FALSE(std::filesystem::exists(game.saveFolder() + "/vol.ini.new"));
 }
 
 TEST_F(Storage, NoNameLeadsOutOfTheSaveArea) {
