@@ -133,8 +133,7 @@ void slidePanels(auto& panels, bool showAmmo, bool showCombo) {
 }
 
 void animate(objEffector& controller) {
-    const bool promptNeedsTheCorner = exists<objPlayerDead>();
-    slidePanels(controller, (global.ammo >= 0 || global.done) && !promptNeedsTheCorner, global.combo > 1);
+    slidePanels(controller, global.ammo >= 0 || global.done, global.combo > 1);
 }
 
 } // namespace

@@ -61,12 +61,19 @@ TEST_F(Score, TheAmmunitionPanelReadsTheGunInHand) {
     }
 }
 
-TEST_F(Score, TheAmmunitionPanelMakesWayForTheRestartPrompt) {
-    enterFloor(rmLevelTest, {cop(), {kindOf<objPlayerSwanGun>, {300, 240}}});
-    ASSERT_EQ(effector()->ammox, 0);
-    killPlayer();
-    game.step(20);
-    EXPECT_EQ(effector()->ammox, -objEffector::panelHidden);
+TEST_F(Score, ADeathTakesTheGunPanelAwayUnlessThePartnerStillHoldsAGun) {
+    for (const bool partner : {false, true}) {
+        std::vector<Placement> placed = {cop()};
+        if (partner)
+            placed.push_back({kindOf<objPlayerSwanGun>, {300, 240}});
+        enterFloor(rmLevelTest, placed);
+        player().sprite_index = sprCopWalk9mm;
+        game.step(20);
+        ASSERT_EQ(effector()->ammox, 0) << partner;
+        killPlayer();
+        game.step(20);
+        EXPECT_EQ(effector()->ammox, partner ? 0 : -objEffector::panelHidden) << partner;
+    }
 }
 
 TEST_F(Score, TheHenchmansObjectiveHoldsDuringAFinishingMove) {
