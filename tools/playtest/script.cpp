@@ -4,6 +4,7 @@
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/snapshot.hpp"
+#include "runtime/system.hpp"
 
 #include <sstream>
 
@@ -171,6 +172,8 @@ Json lookUp(Words& words) {
     const std::string subject = words.word();
     if (subject == "room")
         return toJson(currentRoom());
+    if (subject == "frames")
+        return Json(static_cast<double>(stepCount()));
     const std::string name = words.word();
     if (subject == "count")
         return toJson(count(kindNamed(name)));

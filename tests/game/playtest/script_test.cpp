@@ -37,6 +37,14 @@ TEST_F(Script, SetsAndPrintsByName) {
     EXPECT_EQ(printed.str(), "13\n\"sprMask\"\n\"A #1 HIT\"\n0\nnull\n\"rmLevelTest\"\n");
 }
 
+TEST_F(Script, CountsTheFramesSinceBoot) {
+    EXPECT_EQ(run("print frames\nstep 25\nprint frames"), Outcome::Passed);
+    std::istringstream lines(printed.str());
+    std::int64_t before = 0, after = 0;
+    lines >> before >> after;
+    EXPECT_EQ(after - before, 25);
+}
+
 TEST_F(Script, TellsAFailedWaitFromABadLine) {
     EXPECT_EQ(run("until rmScore 3"), Outcome::Failed);
     for (const char* line : {"dance", "step", "step -1", "step 1 2", "room rmNowhere", "spawn objNobody 0 0",
