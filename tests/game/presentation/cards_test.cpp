@@ -52,6 +52,18 @@ TEST_F(Cards, ATitleCardSavesTheLevelTwoStepsIntoIt) {
     EXPECT_EQ(global.done_rooms, 0);
 }
 
+TEST_F(Cards, NoFloorThatATitleCardOpensIsHeldByADateCard) {
+    // The card would freeze the floor that the title has just been shown for.
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        game.chapter(chapter, false);
+        ASSERT_EQ(currentRoom(), rmScene) << chapter;
+        const Room level = global.level;
+        ASSERT_TRUE(game.until(level, 600)) << nameOf(level);
+        game.step(2);
+        EXPECT_FALSE(exists<objDate>()) << nameOf(level);
+    }
+}
+
 TEST_F(Cards, OnlySomeTitlesBleed) {
     const struct {
         Room card;
