@@ -1,6 +1,5 @@
 #include "assets/cobra.hpp"
 #include "assets/figures.hpp"
-#include "assets/frame.hpp"
 #include "frame/walls.hpp"
 #include "player/controls.hpp"
 #include "story/figures.hpp"
@@ -120,8 +119,7 @@ struct objCobraPhone : Kind<objCobraPhone> {
         drawFigure(*this);
         if (talked > 0)
             return;
-        drawSprite(sprArrow, static_cast<int>(Way::Up), position() + Point{0, 16 + 2 * dsin(dir)}, look());
-        dir += 4;
+        drawMarker(Way::Up, position() + Point{0, 16}, dir);
     }
 };
 
