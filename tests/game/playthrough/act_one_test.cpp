@@ -46,6 +46,7 @@ TEST(ActOne, CanBePlayedFromBoot) {
     Autoplayer player(game);
     EXPECT_TRUE(player.playUntil(rmPoliceStationFloor2MovieSet, framesForTheAct)) << whereabouts();
     EXPECT_TRUE(player.playUntil(rmScore, framesForAChapter)) << whereabouts();
+    EXPECT_LE(stepCount(), framesForTheAct) << "from boot to the score of the last chapter";
     EXPECT_TRUE(player.playUntil(rmPart, framesForAChapter)) << whereabouts();
     EXPECT_EQ(global.parttitle, "RISING");
     expectNothingMissing(game);
