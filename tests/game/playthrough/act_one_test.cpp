@@ -35,7 +35,12 @@ TEST_P(EachMask, GetsFromBootToThePizzaPlace) {
     Stage game({.seed = 10U + GetParam()});
     Autoplayer player(game);
     player.mask = GetParam();
+    const KindId masks[] = {kindOf<objPlayerZebra>, kindOf<objPlayerTiger>, kindOf<objPlayerSwanChainsaw>,
+                            kindOf<objPlayerBear>};
+    ASSERT_TRUE(player.playUntil([] { return inRoom(rmFansLevel1Floor1) && livingPlayer(); }, framesForAChapter));
+    EXPECT_EQ(livingPlayer()->kind(), masks[GetParam()]);
     EXPECT_TRUE(player.playUntil(rmPizzaPlace, framesForAChapter)) << whereabouts();
+    EXPECT_LE(stepCount(), framesForAChapter) << "from boot";
     expectNothingMissing(game);
 }
 
