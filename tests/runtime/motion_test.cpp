@@ -49,6 +49,18 @@ TEST_F(Movement, AnimationsEndWhenTheyWrap) {
     EXPECT_EQ(spriteInfo(square).frameAt(-0.5), 3);
 }
 
+TEST_F(Movement, AFrameIsARealThatOutlivesAChangeOfSprite) {
+    Probe& probe = spawn<Probe>({});
+    probe.image_speed = 0;
+    probe.image_index = 2.75;
+    probe.sprite_index = leaf;
+    game.step();
+    EXPECT_EQ(probe.image_index, 2.75) << "a frame beyond the new sprite's last is kept, and only drawn wrapped";
+    EXPECT_EQ(spriteInfo(leaf).frameAt(probe.image_index), 0);
+    probe.sprite_index = square;
+    EXPECT_EQ(spriteInfo(square).frameAt(probe.image_index), 2);
+}
+
 TEST_F(Movement, APathGoesRoundWallsFromExactStartToExactGoal) {
     for (double y = 0; y < 96; y += 8)
         spawn<Block>({72, y + 4});

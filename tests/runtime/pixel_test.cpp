@@ -162,6 +162,60 @@ TEST_F(Pixels, TextAlignsAndBreaks) {
     EXPECT_TRUE(shows({184, 85}, lime));
 }
 
+TEST_F(Pixels, CornerColoursBlendAcrossShapesSpritesAndEachLineOfText) {
+    draw([] {
+        drawRectangle({0, 0, 100, 100}, Tint{red, lime, blue, white});
+        drawSprite(square, 0, {200, 50}, {.xscale = 10, .yscale = 10, .colour = Tint::vertical(white, black)});
+        drawLine({0, 150}, {200, 150}, white, blue, 1, 6);
+        drawCircle({300, 150}, 40, white, black);
+        drawText("A#A", {400, 0}, {letters}, {.xscale = 4, .yscale = 4, .colour = Tint::vertical(white, black)});
+    });
+    struct Case {
+        Point at;
+        Colour expected;
+        int slack;
+    };
+    for (const Case& c : {Case{{2, 2}, red, 12},
+                          {{98, 2}, lime, 12},
+                          {{98, 98}, blue, 12},
+                          {{2, 98}, white, 12},
+                          {{50, 50}, {128, 0, 128}, 12}, // On the diagonal between top left and bottom right.
+                          {{180, 14}, {242, 0, 0}, 10},
+                          {{180, 50}, {128, 0, 0}, 10},
+                          {{180, 86}, {13, 0, 0}, 10},
+                          {{4, 150}, white, 12},
+                          {{100, 150}, {128, 128, 255}, 10},
+                          {{196, 150}, blue, 12},
+                          {{300, 150}, white, 12},
+                          {{320, 150}, {128, 128, 128}, 12},
+                          {{404, 2}, red, 16},
+                          {{404, 30}, {16, 0, 0}, 16},
+                          {{404, 34}, red, 16}}) {
+        EXPECT_TRUE(shows(c.at, c.expected, c.slack)) << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST_F(Pixels, TurnedTextRunsUpTheScreen) {
+    draw([] { drawText("AA", {400, 200}, {letters}, {.xscale = 4, .yscale = 4, .angle = 90}); });
+    EXPECT_TRUE(shows({416, 192}, red));
+    EXPECT_TRUE(shows({416, 152}, red)) << "the second letter stands above the first";
+    EXPECT_TRUE(shows({416, 136}, lime));
+    EXPECT_TRUE(shows({456, 216}, black)) << "where it would stand unturned";
+}
+
+TEST_F(Pixels, ABackgroundTilesTheRoomAndScrolls) {
+    background() = {.sprite = square, .hspeed = 4};
+    std::vector<Colour> seen;
+    for (int frame = 0; frame < 3; ++frame) {
+        game.step();
+        for (const double x : {2, 6, 402, 406}) {
+            game.pointAt({x, 250});
+            seen.push_back(game.pixel(pointerInWindow()));
+        }
+    }
+    EXPECT_EQ(seen, (std::vector{red, lime, red, lime, lime, red, lime, red, red, lime, red, lime}));
+}
+
 TEST_F(Pixels, TilesLieBetweenInstancesByDepth) {
     addTile({square, {0, 0, 4, 8}, {100, 100}, 0.5});
     addTile({square, {4, 0, 8, 8}, {200, 100}, -0.5});
