@@ -30,6 +30,22 @@ protected:
         return event;
     }
 
+    static SDL_Event wheel(int notches) {
+        SDL_Event event{.wheel = {}};
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.y = notches;
+        return event;
+    }
+
+    static SDL_Event finger(SDL_EventType type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{.tfinger = {}};
+        event.tfinger.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    }
+
     static SDL_Event focusLost() {
         SDL_Event event{.window = {}};
         event.window.type = SDL_WINDOWEVENT;
@@ -55,6 +71,33 @@ TEST_F(Desktop, NothingStaysHeldWhenTheWindowLosesTheFocus) {
     happen({focusLost()});
     EXPECT_TRUE(wasReleased(Key::W));
     EXPECT_TRUE(wasReleased(Key::MouseLeft));
+}
+
+TEST_F(Desktop, AWheelNotchIsAPressOfItsOwn) {
+    happen({wheel(1)});
+    EXPECT_TRUE(wasPressed(Key::WheelUp));
+    EXPECT_FALSE(wasPressed(Key::WheelDown));
+    happen({wheel(-2)});
+    EXPECT_TRUE(wasPressed(Key::WheelDown) && wasReleased(Key::WheelUp));
+    EXPECT_FALSE(wasPressed(Key::WheelUp));
+    happen({});
+    EXPECT_FALSE(isHeld(Key::WheelDown));
+}
+
+TEST_F(Desktop, FourFingersAreFollowedAndALiftedOneFreesItsPoint) {
+    happen({finger(SDL_FINGERDOWN, 10, 0.5F, 0.5F), finger(SDL_FINGERDOWN, 11, 0.1F, 0.1F),
+            finger(SDL_FINGERDOWN, 12, 0.2F, 0.2F), finger(SDL_FINGERDOWN, 13, 0.3F, 0.3F),
+            finger(SDL_FINGERDOWN, 14, 0.9F, 0.9F)});
+    for (int point = 0; point < touchPoints; ++point)
+        EXPECT_TRUE(touch(point).pressed) << point;
+    EXPECT_EQ(touch(0).position, touchSpace * 0.5);
+
+    happen({finger(SDL_FINGERUP, 11, 0.1F, 0.1F), finger(SDL_FINGERMOTION, 10, 0.25F, 0.75F)});
+    EXPECT_TRUE(touch(1).released && !touch(1).down);
+    EXPECT_EQ(touch(0).position, (Point{touchSpace.x * 0.25, touchSpace.y * 0.75}));
+    happen({finger(SDL_FINGERDOWN, 15, 0.6F, 0.4F)});
+    EXPECT_TRUE(touch(1).pressed) << "the new finger takes the free point";
+    EXPECT_NEAR(touch(1).position.x, touchSpace.x * 0.6, 1e-4);
 }
 
 TEST_F(Desktop, AudioThatCannotBeReadIsLoggedAndPassedOver) {
