@@ -1,5 +1,7 @@
 #include "playtest/camera.hpp"
 
+#include "runtime/room.hpp"
+
 #ifdef __SANITIZE_ADDRESS__
 // Mesa does not free all that it allocates. Its leaks can be told from ours only by its name, which an unloaded library
 // no longer has, so under the sanitizers nothing is unloaded.
@@ -40,6 +42,7 @@ void Camera::record(const DrawList& frame) {
                    readsRoom || undevelopedReadsRoom_ ? Renderer::Scope::Everything : Renderer::Scope::SurfacesOnly);
     undeveloped_ = frame;
     undevelopedReadsRoom_ = readsRoom;
+    heap_.trimOncePer(currentRoom());
 }
 
 Renderer& Camera::develop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/heap.hpp"
 #include "platform/renderer.hpp"
 
 namespace palmora::playtest {
@@ -15,6 +16,7 @@ public:
     platform::Renderer& develop();
 
 private:
+    platform::Heap heap_; ///< As in the game, so that a run takes the memory that play takes.
     platform::Renderer renderer_;
     DrawList undeveloped_;
     bool undevelopedReadsRoom_ = false;
