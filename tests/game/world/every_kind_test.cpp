@@ -39,7 +39,7 @@ constexpr std::string_view kinds[] = {
     "objRain", "objSewerDrip", "objRainDrop", "objRainHit", "objStorm", "objWaves", "objOcean", "objOceanDay",
     "objSewerBackground", "objSewerWaterLarge", "objSewerWaterMedium", "objSewerWaterSmall", "objSewerPipeEnd",
     "objWaterSteps", "objWaterSplash", "objWaterPool", "objWaterPuddle", "objHighwayBackground",
-    "objHighwayNightBackground", "objMoon", "objSpeedLine",
+    "objHighwayNightBackground", "objMoon", "objSpeedLine", "objPigBackground",
     // Light and darkness.
     "objJungleEveningOverlay", "objDarkness", "objDiscoDarkness", "objChangingRoomLight", "objBoothLight",
     "objStripClubPodiumPrivate", "objNightmareLight", "objShade", "objDiscoLights", "objBarLight", "objFansHQLight",
@@ -48,7 +48,11 @@ constexpr std::string_view kinds[] = {
     // Plants and animals.
     "objPalmTreeDay", "objPalmTreeEvening", "objPalmTreeNight", "objPalmTreeLSD", "objPalmTreeTop", "objBigTreeDay",
     "objBigTreeEvening", "objBigTreeLSD", "objAlienPlant1", "objAlienPlant3", "objAlienPlant2Roots",
-    "objAlienPlant3Roots", "objCrab", "objCat", "objGeneralParrot", "objParrot", "objSeagull",
+    "objAlienPlant3Roots", "objCrab", "objCat", "objGeneralParrot", "objParrot", "objSeagull", "objBird", "objBirdpoint",
+    "objFlock", "objFlock2",
+    // The jungle drive's scenery.
+    "objForest", "objZazedPalmTree", "objZazedBigTree", "objZazedGreenery", "objJungleDayBG", "objJungleEveningBG",
+    "objJungleNightBG",
     // The trip. Its screen stays from room to room, so it comes last.
     "objLSDBlend", "objLSDBlendNew", "objLSDFlame", "objLSDPop", "objLSDBloodWhirl", "objLSDSmoke", "objLSDBird",
     "objMafiaFlameOut", "objLSDBushBig", "objLSDBushCorner", "objLSDBushBigVines", "objLSDBushCornerVines",
