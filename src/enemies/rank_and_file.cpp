@@ -16,25 +16,88 @@ namespace {
 
 enum class Arms { Gun, Melee };
 
+// The set-up routines. Those of one behaviour give the same fields, whichever family runs them.
+
+void scrInitGangStatic(objEnemy& enemy) {
+    startResting(enemy, Rest::Post);
+}
+void scrInitGangPatrol(objEnemy& enemy) {
+    startResting(enemy, Rest::Patrol);
+}
+void scrInitGangRandom(objEnemy& enemy) {
+    startResting(enemy, Rest::Wander);
+}
+void scrInitSoldierStatic(objEnemy& enemy) {
+    scrInitGangStatic(enemy);
+}
+void scrInitSoldierPatrol(objEnemy& enemy) {
+    scrInitGangPatrol(enemy);
+}
+void scrInitSoldierRandom(objEnemy& enemy) {
+    scrInitGangRandom(enemy);
+}
+void scrInitSoldierRandomMelee(objEnemy& enemy) {
+    scrInitSoldierRandom(enemy);
+}
+
+// The step routines of an armed enemy. The police have four of their own.
+
+void scrSoldierStaticStep(objEnemy& gunman, objPlayer& player) {
+    fightWithGun(gunman, player.position(), Rest::Post, Chase::Brief);
+}
+void scrSoldierPatrolStep(objEnemy& gunman, objPlayer& player) {
+    fightWithGun(gunman, player.position(), Rest::Patrol, Chase::Brief);
+}
+void scrSoldierRandomStep(objEnemy& gunman, objPlayer& player) {
+    fightWithGun(gunman, player.position(), Rest::Wander, Chase::Brief);
+}
+void scrEGangStaticStep(objEnemy& gunman, objPlayer& player) {
+    fightWithGun(gunman, player.position(), Rest::Post, Chase::Cautious);
+}
+void scrEGangRandomStep(objEnemy& gunman, objPlayer& player) {
+    fightWithGun(gunman, player.position(), Rest::Wander, Chase::Dogged);
+}
+void scrSoldierPatrolMeleeStep(objEnemy& brawler, objPlayer& player) {
+    fightHandToHand(brawler, player, Rest::Patrol, streetBrawl);
+}
+void scrSoldierRandomMeleeStep(objEnemy& brawler, objPlayer& player) {
+    fightHandToHand(brawler, player, Rest::Wander, streetBrawl);
+}
+void scrEGangPatrolMeleeStep(objEnemy& brawler, objPlayer& player) {
+    fightHandToHand(brawler, player, Rest::Patrol, policeBrawl);
+}
+void scrEGangRandomMeleeStep(objEnemy& brawler, objPlayer& player) {
+    fightHandToHand(brawler, player, Rest::Wander, policeBrawl);
+}
+
+using SetUp = void (*)(objEnemy&);
+using StepRoutine = void (*)(objEnemy&, objPlayer&);
+
+/// One behaviour, as the families run it: the gang, the mob and the police take one set-up and the cartel, the troops
+/// and the guards the other; the police take steps of their own.
 struct Behaviour {
     Arms arms;
     Rest rest;
-    Chase chase = Chase::Brief; ///< With a gun.
-    Brawl brawl = streetBrawl;  ///< With a melee weapon.
+    SetUp setUp, drilledSetUp;
+    StepRoutine step, policeStep;
 };
 
-constexpr Behaviour sentry{Arms::Gun, Rest::Post};
-constexpr Behaviour patroller{Arms::Gun, Rest::Patrol};
-constexpr Behaviour wanderer{Arms::Gun, Rest::Wander};
-constexpr Behaviour meleePatroller{Arms::Melee, Rest::Patrol};
-constexpr Behaviour meleeWanderer{Arms::Melee, Rest::Wander};
-constexpr Behaviour policeSentry{Arms::Gun, Rest::Post, Chase::Cautious};
-constexpr Behaviour policeWanderer{Arms::Gun, Rest::Wander, Chase::Dogged};
-constexpr Behaviour policeMeleePatroller{.arms = Arms::Melee, .rest = Rest::Patrol, .brawl = policeBrawl};
-constexpr Behaviour policeMeleeWanderer{.arms = Arms::Melee, .rest = Rest::Wander, .brawl = policeBrawl};
+// clang-format off
+constexpr Behaviour sentry{Arms::Gun, Rest::Post, scrInitGangStatic, scrInitSoldierStatic, scrSoldierStaticStep, scrEGangStaticStep};
+constexpr Behaviour patroller{Arms::Gun, Rest::Patrol, scrInitGangPatrol, scrInitSoldierPatrol, scrSoldierPatrolStep, scrSoldierPatrolStep};
+constexpr Behaviour wanderer{Arms::Gun, Rest::Wander, scrInitGangRandom, scrInitSoldierRandom, scrSoldierRandomStep, scrEGangRandomStep};
+constexpr Behaviour meleePatroller{Arms::Melee, Rest::Patrol, scrInitGangPatrol, scrInitSoldierPatrol, scrSoldierPatrolMeleeStep, scrEGangPatrolMeleeStep};
+constexpr Behaviour meleeWanderer{Arms::Melee, Rest::Wander, scrInitGangRandom, scrInitSoldierRandom, scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep};
+/// The cartel's own name for the same set-up.
+constexpr Behaviour cartelMeleeWanderer{Arms::Melee, Rest::Wander, scrInitGangRandom, scrInitSoldierRandomMelee, scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep};
+// clang-format on
+
+bool isDrilled(const objEnemy& enemy) {
+    return enemy.is<objColombian>() || enemy.is<objSoldier>() || enemy.is<objGuard>();
+}
 
 void enlist(objEnemy& enemy, const Behaviour& behaviour) {
-    startResting(enemy, behaviour.rest);
+    (isDrilled(enemy) ? behaviour.drilledSetUp : behaviour.setUp)(enemy);
     const Family& family = *familyOf(enemy);
     const std::span<const Sprite> weapons = behaviour.arms == Arms::Gun ? family.guns : family.meleeWeapons;
     enemy.sprite_index = weapons[randomIndex(static_cast<int>(weapons.size()))];
@@ -60,10 +123,8 @@ void act(objEnemy& enemy, const Behaviour& behaviour) {
         animate(enemy);
     } else if (scrIsUnarmed(enemy.sprite_index)) {
         scrGoGetWeapon(enemy, player.position());
-    } else if (behaviour.arms == Arms::Gun) {
-        fightWithGun(enemy, player.position(), behaviour.rest, behaviour.chase);
     } else {
-        fightHandToHand(enemy, player, behaviour.rest, behaviour.brawl);
+        (enemy.is<objPolice>() ? behaviour.policeStep : behaviour.step)(enemy, player);
     }
     scrMoveSolidOff();
 }
@@ -108,15 +169,15 @@ struct objColombianStatic : Member<objColombianStatic, objColombian, sentry> {};
 struct objColombianPatrol : Member<objColombianPatrol, objColombian, patroller> {};
 struct objColombianRandom : Member<objColombianRandom, objColombian, wanderer> {};
 struct objColombianMeleePatrol : Member<objColombianMeleePatrol, objColombian, meleePatroller> {};
-struct objColombianMeleeRandom : Member<objColombianMeleeRandom, objColombian, meleeWanderer> {};
+struct objColombianMeleeRandom : Member<objColombianMeleeRandom, objColombian, cartelMeleeWanderer> {};
 REGISTER_KINDS(objColombianStatic, objColombianPatrol, objColombianRandom, objColombianMeleePatrol,
                objColombianMeleeRandom);
 
-struct objEPoliceStatic : Member<objEPoliceStatic, objPolice, policeSentry> {};
+struct objEPoliceStatic : Member<objEPoliceStatic, objPolice, sentry> {};
 struct objEPolicePatrol : Member<objEPolicePatrol, objPolice, patroller> {};
-struct objEPoliceRandom : Member<objEPoliceRandom, objPolice, policeWanderer> {};
-struct objEPoliceMeleePatrol : Member<objEPoliceMeleePatrol, objPolice, policeMeleePatroller> {};
-struct objEPoliceMeleeRandom : Member<objEPoliceMeleeRandom, objPolice, policeMeleeWanderer> {};
+struct objEPoliceRandom : Member<objEPoliceRandom, objPolice, wanderer> {};
+struct objEPoliceMeleePatrol : Member<objEPoliceMeleePatrol, objPolice, meleePatroller> {};
+struct objEPoliceMeleeRandom : Member<objEPoliceMeleeRandom, objPolice, meleeWanderer> {};
 REGISTER_KINDS(objEPoliceStatic, objEPolicePatrol, objEPoliceRandom, objEPoliceMeleePatrol, objEPoliceMeleeRandom);
 
 struct objSoldierStatic : Member<objSoldierStatic, objSoldier, sentry> {};
