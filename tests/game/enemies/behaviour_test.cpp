@@ -100,6 +100,35 @@ TEST_F(Behaviour, OnlyAWanderingPoliceOfficerFollowsAHiddenPlayerToTheEnd) {
     }
 }
 
+TEST_F(Behaviour, EachGunmanDealsInHisOwnWayWithAPlayerWhomNoPathReaches) {
+    const struct {
+        KindId kind;
+        Alert now, orNow; ///< Where he has settled after a while.
+    } cases[] = {
+        {kindOf<objEGangStatic>, Alert::AtRest, Alert::AtRest},
+        {kindOf<objColombianPatrol>, Alert::AtRest, Alert::AtRest},
+        {kindOf<objEPolicePatrol>, Alert::AtRest, Alert::AtRest},
+        {kindOf<objGuardRandom>, Alert::Searching, Alert::Waiting},
+        {kindOf<objEPoliceStatic>, Alert::Searching, Alert::Searching},
+        {kindOf<objEPoliceRandom>, Alert::Searching, Alert::Searching},
+    };
+    constexpr Point cell{400, 400};
+    for (const auto& [kind, now, orNow] : cases) {
+        SCOPED_TRACE(nameOf(kind));
+        game.arena();
+        for (const Box& side :
+             {Box{360, 360, 440, 368}, Box{360, 432, 440, 440}, Box{360, 360, 368, 440}, Box{432, 360, 440, 440}})
+            obstacle(kindOf<objWall>, side);
+        const objEnemy& gunman = enemy(kind);
+        objPlayer& target = player(post + Point{100, 0});
+        ASSERT_TRUE(untilAlert(gunman, Alert::Attacking, 20));
+        target.moveTo(cell);
+        game.step(200);
+        EXPECT_FALSE(gunman.onPath());
+        EXPECT_TRUE(isOneOf(gunman.alert, now, orNow)) << static_cast<int>(gunman.alert);
+    }
+}
+
 TEST_F(Behaviour, PatrolsAndDogsCircleARoomWithoutLeavingIt) {
     const Box room{100, 100, 300, 300};
     for (const KindId kind : {kindOf<objEGangPatrol>, kindOf<objGuardMeleePatrol>, kindOf<objDogPatrol>}) {
