@@ -76,6 +76,10 @@ void objWall::draw() {
     const Point along = runOf(*this);
     const SpriteInfo& mask = spriteInfo(mask_index.get() ? mask_index : sprite_index);
     const double length = along.x * mask.width + along.y * mask.height;
+    // Most walls of a floor lie far outside the view.
+    const Point end = position() + along * length + shadowOffset;
+    if (!canShowSprite(sprite_index, {x, y, end.x, end.y}, look()))
+        return;
     for (double offset = 0; offset < length; offset += pieceLength) {
         const Point at = position() + along * offset;
         drawSprite(sprite_index, image_index, at + shadowOffset, look().shadow());

@@ -33,16 +33,29 @@ DrawBatch& startBatch(DrawList& list, const internal::Source& source) {
     });
 }
 
-/// Appends the indices of a fan whose vertices the caller appends next.
-DrawList& beginFan(const internal::Source& source, int vertexCount) {
+/// Appends the indices of fans, each of `perFan` vertices, whose vertices the caller appends next.
+DrawList& beginFans(const internal::Source& source, int fans, int perFan) {
     DrawList& list = internal::output().picture;
     DrawBatch& batch =
         !list.batches.empty() && matches(list.batches.back(), source) ? list.batches.back() : startBatch(list, source);
-    for (int i = 2; i < vertexCount; ++i)
-        list.indices.insert(list.indices.end(), {batch.vertexCount, batch.vertexCount + i - 1, batch.vertexCount + i});
-    batch.vertexCount += vertexCount;
-    batch.indexCount += 3 * (vertexCount - 2);
+    const int perFanIndices = 3 * (perFan - 2);
+    const std::size_t firstIndex = list.indices.size();
+    list.indices.resize(firstIndex + std::size_t(fans) * perFanIndices);
+    int* index = list.indices.data() + firstIndex;
+    for (int fan = 0; fan < fans; ++fan) {
+        for (int i = 2; i < perFan; ++i) {
+            *index++ = batch.vertexCount;
+            *index++ = batch.vertexCount + i - 1;
+            *index++ = batch.vertexCount + i;
+        }
+        batch.vertexCount += perFan;
+        batch.indexCount += perFanIndices;
+    }
     return list;
+}
+
+DrawList& beginFan(const internal::Source& source, int vertexCount) {
+    return beginFans(source, 1, vertexCount);
 }
 
 DrawVertex drawVertex(Point at, Colour colour, double alpha, Point uv) {
@@ -132,11 +145,18 @@ bool emitQuad(const Source& source, const Box& box, const Affine& transform, con
 }
 
 void emitFan(const Source& source, std::span<const Vertex> vertices) {
-    if (vertices.size() < 3)
+    emitFans(source, vertices, static_cast<int>(vertices.size()));
+}
+
+void emitFans(const Source& source, std::span<const Vertex> vertices, int perFan) {
+    if (perFan < 3)
         return;
-    DrawList& list = beginFan(source, static_cast<int>(vertices.size()));
-    for (const Vertex& vertex : vertices)
-        list.vertices.push_back(drawVertex(canvas.toTarget(vertex.position), vertex.colour, vertex.alpha, vertex.uv));
+    std::vector<DrawVertex>& drawn = beginFans(source, static_cast<int>(vertices.size()) / perFan, perFan).vertices;
+    const std::size_t first = drawn.size();
+    drawn.resize(first + vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        drawn[first + i] =
+            drawVertex(canvas.toTarget(vertices[i].position), vertices[i].colour, vertices[i].alpha, vertices[i].uv);
 }
 
 void emitClear(Colour colour, double alpha) {

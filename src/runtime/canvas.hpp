@@ -51,6 +51,8 @@ Box placeInFrame(const AtlasPicture& picture);
 bool emitQuad(const Source& source, const Box& box, const Affine& transform, const Tint& tint, double alpha);
 /// Appends a fan. Its positions are in the current coordinates, and its uv across the whole texture.
 void emitFan(const Source& source, std::span<const Vertex> vertices);
+/// Appends the vertices as fans of `perFan` each, as many calls of emitFan would, in one go.
+void emitFans(const Source& source, std::span<const Vertex> vertices, int perFan);
 void emitClear(Colour colour, double alpha);
 
 /// The colour of a tinted box at a fraction of its width and height.

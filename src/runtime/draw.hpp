@@ -15,6 +15,9 @@ namespace palmora {
 // ---- Sprites and surfaces. Frames wrap; "none" and empty surfaces draw nothing. ----
 
 void drawSprite(Sprite sprite, double frame, Point at, const Look& look = {});
+/// False when no drawSprite of the sprite with the look, at any point of `places`, could show: a quick test before
+/// drawing many copies.
+bool canShowSprite(Sprite sprite, const Box& places, const Look& look = {});
 /// The shadow one pixel right and down, then the sprite.
 void drawSpriteWithShadow(Sprite sprite, double frame, Point at, const Look& look = {});
 /// A part of the frame, measured from its top left, with the part's top left at `at`.

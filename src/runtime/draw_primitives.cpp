@@ -74,9 +74,14 @@ void drawCircleOutline(Point centre, double radius, Colour colour, double alpha)
     const auto at = [&](int i, double offset) {
         return Vertex{centre + unitCircle[i] * (radius + offset), colour, alpha};
     };
-    for (int i = 0; i < circleSegments; ++i)
-        internal::emitFan({},
-                          std::array{at(i, -halfPixel), at(i, halfPixel), at(i + 1, halfPixel), at(i + 1, -halfPixel)});
+    std::array<Vertex, 4 * circleSegments> quads;
+    for (int i = 0; i < circleSegments; ++i) {
+        quads[4 * i] = at(i, -halfPixel);
+        quads[4 * i + 1] = at(i, halfPixel);
+        quads[4 * i + 2] = at(i + 1, halfPixel);
+        quads[4 * i + 3] = at(i + 1, -halfPixel);
+    }
+    internal::emitFans({}, quads, 4);
 }
 
 void drawTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {

@@ -26,16 +26,22 @@ bool drawPart(internal::Source source, const Box& place, const Box& part, Point 
                               internal::tintOfPart(look.colour, part, shown), look.alpha);
 }
 
-/// A quick answer for the many sprites that lie far outside the view, whatever their angle.
-bool isOutOfSight(const Box& part, Point anchor, Point at, const Look& look) {
+/// A quick answer for the many sprites that lie far outside the view, whatever their angle and wherever in `places`
+/// they are drawn.
+bool isOutOfSight(const Box& part, Point anchor, const Box& places, const Look& look) {
     const double reach = max(abs(part.left - anchor.x), abs(part.right - anchor.x)) * abs(look.xscale) +
                          max(abs(part.top - anchor.y), abs(part.bottom - anchor.y)) * abs(look.yscale);
-    return !canvas.visible.overlaps({at.x - reach, at.y - reach, at.x + reach, at.y + reach});
+    return !canvas.visible.overlaps(
+        {places.left - reach, places.top - reach, places.right + reach, places.bottom + reach});
+}
+
+Box wholeFrameOf(const SpriteInfo& info) {
+    return {0, 0, info.width, info.height};
 }
 
 void drawFramePart(Sprite sprite, const SpriteInfo& info, double frame, const Box& part, Point anchor, Point at,
                    const Look& look) {
-    if (info.frames.empty() || isOutOfSight(part, anchor, at, look))
+    if (info.frames.empty() || isOutOfSight(part, anchor, {at.x, at.y, at.x, at.y}, look))
         return;
     const int shown = info.frameAt(frame);
     const AtlasPicture& picture = info.frames[shown];
@@ -47,7 +53,12 @@ void drawFramePart(Sprite sprite, const SpriteInfo& info, double frame, const Bo
 
 void drawSprite(Sprite sprite, double frame, Point at, const Look& look) {
     const SpriteInfo& info = spriteInfo(sprite);
-    drawFramePart(sprite, info, frame, {0, 0, info.width, info.height}, info.origin, at, look);
+    drawFramePart(sprite, info, frame, wholeFrameOf(info), info.origin, at, look);
+}
+
+bool canShowSprite(Sprite sprite, const Box& places, const Look& look) {
+    const SpriteInfo& info = spriteInfo(sprite);
+    return !info.frames.empty() && !isOutOfSight(wholeFrameOf(info), info.origin, places, look);
 }
 
 void drawSpriteWithShadow(Sprite sprite, double frame, Point at, const Look& look) {
