@@ -3,6 +3,7 @@
 #include "frame/walls.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace palmora {
 
@@ -11,16 +12,39 @@ namespace {
 /// The march ends this far short of the point, so that a wall behind the target does not hide it.
 constexpr double shortfall = 8;
 /// The line is searched for obstacles in stretches of about this length.
-constexpr double stretchLength = 96;
+constexpr double stretchLength = 160;
 
-/// What a look gives that touches this thing, while walls and furniture are solid. Most things near a fight are blood
-/// and debris, so those are told first.
+/// What a thing's kind alone says of a look past it.
+enum class Obstacle : std::uint8_t { Unknown, Door, SeeThrough, Furniture, Other };
+
+Obstacle obstacleOf(KindId kind) {
+    if (isKindOf(kind, kindOf<objEditorDoorV>))
+        return Obstacle::Door;
+    if (isKindOf(kind, kindOf<objGlassPanel>) || isKindOf(kind, kindOf<objRenovationWallV>) ||
+        isKindOf(kind, kindOf<objRenovationWallH>))
+        return Obstacle::SeeThrough;
+    return isKindOf(kind, kindOf<objFurniture>) ? Obstacle::Furniture : Obstacle::Other;
+}
+
+/// A look asks this of every thing along its line, most of them blood and debris, so the answers are kept.
+Obstacle knownObstacleOf(KindId kind) {
+    static std::vector<Obstacle> known;
+    const auto index = static_cast<std::size_t>(kind.index);
+    if (index >= known.size())
+        known.resize(index + 1, Obstacle::Unknown);
+    if (known[index] == Obstacle::Unknown)
+        known[index] = obstacleOf(kind);
+    return known[index];
+}
+
+/// What a look gives that touches this thing, while walls and furniture are solid.
 Sight sightPast(const Instance& thing) {
-    if (thing.is<objEditorDoorV>())
+    const Obstacle obstacle = knownObstacleOf(thing.kind());
+    if (obstacle == Obstacle::Door)
         return Sight::Hidden;
-    if (!thing.solid || thing.is<objGlassPanel>() || thing.is<objRenovationWallV>() || thing.is<objRenovationWallH>())
+    if (obstacle == Obstacle::SeeThrough || !thing.solid)
         return Sight::Clear;
-    return thing.is<objFurniture>() ? Sight::AcrossFurniture : Sight::Hidden;
+    return obstacle == Obstacle::Furniture ? Sight::AcrossFurniture : Sight::Hidden;
 }
 
 /// The places of a march from number `first` to number `last`.
