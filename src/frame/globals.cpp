@@ -4,7 +4,7 @@ namespace palmora {
 
 Globals global;
 
-#define VISIT(...) visitor.visitAll(#__VA_ARGS__, __VA_ARGS__)
+#define VISIT(...) visitor.visitAll(FIELD_NAMES(__VA_ARGS__), __VA_ARGS__)
 
 // The path grid and the tables read at start-up are left out: they are rebuilt, never stored.
 void Globals::visitFields(FieldVisitor& visitor) {

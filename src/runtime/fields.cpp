@@ -50,14 +50,6 @@ bool nameFromJson(const Json& json, Named& value, Named (*find)(std::string_view
 
 } // namespace
 
-void FieldVisitor::visitList(std::string_view names, std::span<const Field> fields) {
-    for (const Field& field : fields) {
-        const std::size_t comma = names.find(',');
-        visit(names.substr(0, comma), field);
-        names.remove_prefix(std::min(names.find_first_not_of(", ", comma), names.size()));
-    }
-}
-
 Json Fields::read() const {
     constexpr std::size_t typicalCount = 40;
     Json object = Json::object(typicalCount);

@@ -2,12 +2,12 @@
 
 #include "runtime/asset.hpp"
 #include "runtime/colour.hpp"
+#include "runtime/field_names.hpp"
 #include "runtime/ids.hpp"
 #include "runtime/json.hpp"
 #include "runtime/maths.hpp"
 
 #include <array>
-#include <span>
 
 // One list of fields per kind serves checkpoints, room files and the playtest tool.
 // A field may be a number, bool, enum, string, Point, Colour, asset, KindId, Room, Ref or a struct with
@@ -18,13 +18,13 @@
     void visitFields(::palmora::FieldVisitor& visitor) override {                                                      \
         static_assert(std::is_same_v<decltype(this), This*>, "derive from Kind<> or Extends<>");                       \
         Base::visitFields(visitor);                                                                                    \
-        visitor.visitAll(#__VA_ARGS__, __VA_ARGS__);                                                                   \
+        visitor.visitAll(FIELD_NAMES(__VA_ARGS__), __VA_ARGS__);                                                       \
     }
 
 /// Lists the fields of a plain struct.
 #define RECORD_FIELDS(...)                                                                                             \
     void visitFields(::palmora::FieldVisitor& visitor) {                                                               \
-        visitor.visitAll(#__VA_ARGS__, __VA_ARGS__);                                                                   \
+        visitor.visitAll(FIELD_NAMES(__VA_ARGS__), __VA_ARGS__);                                                       \
     }
 
 namespace palmora {
@@ -52,17 +52,16 @@ class FieldVisitor {
 public:
     virtual void visit(std::string_view name, Field field) = 0;
 
-    template <class... T>
-    void visitAll(std::string_view commaSeparatedNames, T&... members) {
+    template <std::size_t Count, class... T>
+    void visitAll(const std::array<std::string_view, Count>& names, T&... members) {
+        static_assert(Count == sizeof...(T), "one name for each field");
         const Field fields[] = {fieldOf(members)...};
-        visitList(commaSeparatedNames, fields);
+        for (std::size_t i = 0; i < Count; ++i)
+            visit(names[i], fields[i]);
     }
 
 protected:
     ~FieldVisitor() = default;
-
-private:
-    void visitList(std::string_view names, std::span<const Field> fields);
 };
 
 /// Any object that has a field list: an instance, the globals, a record.

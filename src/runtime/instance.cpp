@@ -9,10 +9,12 @@ namespace palmora {
 Instance::~Instance() = default;
 
 void Instance::visitFields(FieldVisitor& visitor) {
-    visitor.visitAll("x, y, visible, persistent, image_index, image_speed, solid, depth, mask_index, sprite_index, "
-                     "image_alpha, image_angle, image_xscale, image_yscale, image_blend, direction, speed, friction, "
-                     "gravity, gravity_direction, path_points, path_position, path_speed",
-                     x, y, visible, persistent, image_index, image_speed, solid, depth, mask_index, sprite_index,
+    static constexpr std::string_view list =
+        "x, y, visible, persistent, image_index, image_speed, solid, depth, mask_index, sprite_index, image_alpha, "
+        "image_angle, image_xscale, image_yscale, image_blend, direction, speed, friction, gravity, gravity_direction, "
+        "path_points, path_position, path_speed";
+    static constexpr auto names = splitNames<countNames(list)>(list);
+    visitor.visitAll(names, x, y, visible, persistent, image_index, image_speed, solid, depth, mask_index, sprite_index,
                      image_alpha, image_angle, image_xscale, image_yscale, image_blend, direction, speed, friction,
                      gravity, gravity_direction, route_, path_position, path_speed);
     constexpr std::string_view timerNames[timerCount] = {"alarm0", "alarm1", "alarm2", "alarm3", "alarm4",
