@@ -103,7 +103,7 @@ void custom_game_save(std::string_view slot) {
     // A checkpoint holds a controller that fades in from black.
     objEffector* controller = effector();
     const double shown = controller ? std::exchange(controller->amount, 0) : 0;
-    Checkpoint::ofThisMoment().write(slot);
+    Checkpoint::writeThisMoment(slot);
     if (controller)
         controller->amount = shown;
 }

@@ -38,6 +38,18 @@ std::string snapshotFile(std::string_view what, std::string_view slot) {
     return fmt::format("{}{}.json", what, slot == levelSlot ? "" : "1");
 }
 
+void writeFiles(std::string_view slot, Room room, Point viewCorner, std::string instances, std::string globals) {
+    writeSaveFiles({
+        {snapshotFile("instances", slot), std::move(instances)},
+        {std::string(slot), fmt::format("{}\n{}\n{}\n", room.index, viewCorner.x, viewCorner.y)},
+        {snapshotFile("globals", slot), std::move(globals)},
+    });
+}
+
+Json globalsOfThisMoment() {
+    return withoutLiveGlobals(Fields(global).read());
+}
+
 std::optional<double> takeNumberLine(std::string_view& text) {
     const std::optional<Json> line = Json::parse(takeLine(text));
     if (!line || !line->isNumber())
@@ -48,8 +60,11 @@ std::optional<double> takeNumberLine(std::string_view& text) {
 } // namespace
 
 Checkpoint Checkpoint::ofThisMoment() {
-    return {currentRoom(), view.corner(), snapshotInstances(standsOutsideTheGame),
-            withoutLiveGlobals(Fields(global).read())};
+    return {currentRoom(), view.corner(), snapshotInstances(standsOutsideTheGame), globalsOfThisMoment()};
+}
+
+void Checkpoint::writeThisMoment(std::string_view slot) {
+    writeFiles(slot, currentRoom(), view.corner(), snapshotText(standsOutsideTheGame), globalsOfThisMoment().dump());
 }
 
 std::optional<Checkpoint> Checkpoint::parse(std::string_view slotText, std::string_view instancesText,
@@ -75,11 +90,7 @@ std::optional<Checkpoint> Checkpoint::read(std::string_view slot) {
 }
 
 void Checkpoint::write(std::string_view slot) const {
-    writeSaveFiles({
-        {snapshotFile("instances", slot), instances.dump()},
-        {std::string(slot), fmt::format("{}\n{}\n{}\n", room.index, viewCorner.x, viewCorner.y)},
-        {snapshotFile("globals", slot), globals.dump()},
-    });
+    writeFiles(slot, room, viewCorner, instances.dump(), globals.dump());
 }
 
 } // namespace palmora

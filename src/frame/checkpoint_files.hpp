@@ -12,6 +12,8 @@ struct Checkpoint {
     Json globals;
 
     static Checkpoint ofThisMoment();
+    /// Writes what ofThisMoment would give, straight from the running game.
+    static void writeThisMoment(std::string_view slot);
     /// Nothing unless all three texts are whole and every value fits what it would be written to.
     static std::optional<Checkpoint> parse(std::string_view slotText, std::string_view instancesText,
                                            std::string_view globalsText);

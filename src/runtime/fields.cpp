@@ -58,6 +58,14 @@ Json Fields::read() const {
     return object;
 }
 
+void Fields::printMembers(JsonWriter& writer) const {
+    Visiting visitor([&](std::string_view name, Field field) {
+        writer.key(name);
+        field.print(writer);
+    });
+    visit_(object_, visitor);
+}
+
 std::optional<Field> Fields::find(std::string_view wanted) const {
     std::optional<Field> found;
     Visiting visitor([&](std::string_view name, Field field) {

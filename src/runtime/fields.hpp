@@ -5,6 +5,7 @@
 #include "runtime/field_names.hpp"
 #include "runtime/ids.hpp"
 #include "runtime/json.hpp"
+#include "runtime/json_writer.hpp"
 #include "runtime/maths.hpp"
 
 #include <array>
@@ -35,11 +36,14 @@ struct Field {
         Json (*read)(const void* field);
         /// With a null field, only answers whether the value would do.
         bool (*write)(void* field, const Json& value);
+        /// Writes the text of what read gives.
+        void (*print)(JsonWriter& writer, const void* field);
     };
     void* address = nullptr;
     const Access* access = nullptr;
 
     Json read() const { return access->read(address); }
+    void print(JsonWriter& writer) const { access->print(writer, address); }
     bool accepts(const Json& value) const { return access->write(nullptr, value); }
     /// Leaves the field alone and answers false if the value does not fit it.
     bool write(const Json& value) const { return access->write(address, value); }
@@ -74,6 +78,8 @@ public:
 
     /// An object with one member for each field.
     Json read() const;
+    /// Writes those members into the writer's open object, without building the object.
+    void printMembers(JsonWriter& writer) const;
     std::optional<Field> find(std::string_view name) const;
     /// Whether every member of the object that names a field fits it. Other members are ignored.
     bool accepts(const Json& object) const;
@@ -204,6 +210,14 @@ inline constexpr Field::Access accessTo{
         if (field)
             *static_cast<T*>(field) = std::move(value);
         return true;
+    },
+    [](JsonWriter& writer, const void* field) {
+        const Value& value = *static_cast<const T*>(field);
+        // Numbers, the most of any record, are written without a value in between.
+        if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>)
+            writer.number(toJson(value).number());
+        else
+            writer.value(toJson(value));
     },
 };
 

@@ -1,54 +1,15 @@
 #include "runtime/json.hpp"
 
+#include "runtime/json_writer.hpp"
 #include "runtime/maths.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <charconv>
+#include <algorithm>
 
 namespace palmora {
 
 namespace {
 
 const Json nothing;
-
-void writeNumber(std::string& out, double value) {
-    char digits[32];
-    const int whole = floorToInt(value);
-    const auto written = whole == value || !std::isfinite(value) ? std::to_chars(digits, std::end(digits), whole)
-                                                                 : std::to_chars(digits, std::end(digits), value);
-    out.append(digits, written.ptr);
-}
-
-void writeText(std::string& out, const std::string& text) {
-    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
-    if (std::all_of(text.begin(), text.end(), isPlain))
-        ((out += '"') += text) += '"';
-    else
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void write(std::string& out, const Json& value) {
-    if (value.isNull()) {
-        out += "null";
-    } else if (value.isNumber()) {
-        writeNumber(out, value.number());
-    } else if (value.isText()) {
-        writeText(out, value.text());
-    } else {
-        out += value.isArray() ? '[' : '{';
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (i > 0)
-                out += ',';
-            if (value.isObject()) {
-                writeText(out, value.keyAt(i));
-                out += ':';
-            }
-            write(out, value.at(i));
-        }
-        out += value.isArray() ? ']' : '}';
-    }
-}
 
 } // namespace
 
@@ -67,7 +28,7 @@ Json Json::object(std::size_t expectedMembers) {
 
 std::string Json::dump() const {
     std::string out;
-    write(out, *this);
+    JsonWriter(out).value(*this);
     return out;
 }
 

@@ -128,17 +128,30 @@ bool detail::readReference(const Json& json, InstanceId& id) {
     return json.isNumber() || json.isNull();
 }
 
-Json snapshotInstances(LeftAlone leftAlone) {
-    Json snapshot = Json::object(population.everyone().size());
+std::string snapshotText(LeftAlone leftAlone) {
+    std::string text;
+    JsonWriter writer(text);
+    writer.openObject();
     for (Instance* instance : population.everyone()) {
         if (!instance->alive() || !instance->kind() || leftAlone(instance->kind()))
             continue;
-        Json& record = snapshot.add(std::to_string(instance->id()), Fields(*instance).read());
-        record.add(kindMember, toJson(instance->kind()));
-        if (!instance->present())
-            record.add(deactivatedMember, toJson(true));
+        writer.key(std::to_string(instance->id()));
+        writer.openObject();
+        Fields(*instance).printMembers(writer);
+        writer.key(kindMember);
+        writer.value(toJson(instance->kind()));
+        if (!instance->present()) {
+            writer.key(deactivatedMember);
+            writer.value(toJson(true));
+        }
+        writer.closeObject();
     }
-    return snapshot;
+    writer.closeObject();
+    return text;
+}
+
+Json snapshotInstances(LeftAlone leftAlone) {
+    return Json::parse(snapshotText(leftAlone)).value();
 }
 
 bool isSoundSnapshot(const Json& snapshot) {

@@ -9,7 +9,9 @@ namespace palmora {
 /// Which instances stay out of snapshots and are not touched by a restore.
 using LeftAlone = bool (*)(KindId kind);
 
-/// One member for each instance, named by its id: its kind, properties, timers and fields.
+/// The text of an object with one member for each instance, named by its id: its kind, properties, timers and fields.
+std::string snapshotText(LeftAlone leftAlone);
+/// That object read back.
 Json snapshotInstances(LeftAlone leftAlone);
 
 /// Whether every record names a written kind and every value fits its field.

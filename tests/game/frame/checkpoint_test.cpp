@@ -2,9 +2,11 @@
 #include "frame/checkpoint.hpp"
 #include "frame/checkpoint_files.hpp"
 #include "frame/sound.hpp"
+#include "frame/startup.hpp"
 #include "frame/story.hpp"
 #include "game/frame/frame_test.hpp"
 #include "runtime/files.hpp"
+#include "runtime/population.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +49,37 @@ TEST_F(Checkpoints, SavePlayOnAndLoadGivesBackTheSavedState) {
     EXPECT_EQ(global.myscore, 0);
     EXPECT_EQ(global.leveltime, savedTime);
     EXPECT_EQ(effector()->amount, 0);
+}
+
+/// The instances as a tree of values, each record as its fields read, to hold the written text against.
+Json instancesAsATree() {
+    Json tree = Json::object();
+    for (Instance* instance : population.everyone()) {
+        if (!instance->alive() || !instance->kind() || standsOutsideTheGame(instance->kind()))
+            continue;
+        Json& record = tree.add(std::to_string(instance->id()), Fields(*instance).read());
+        record.add("object_index", toJson(instance->kind()));
+        if (!instance->present())
+            record.add("deactivated", 1.0);
+    }
+    return tree;
+}
+
+TEST_F(Checkpoints, TheSavedTextIsTheTextOfTheValuesThatEveryFieldReads) {
+    enterFurnishedFloor();
+    spawn(kindOf<objCop>, {40, 8});
+    deactivate(*first(kindOf<objCop>));
+    game.step(30);
+    effector()->lasttutorial = "caf\xC3\xA9 \"quoted\"\n";
+    effector()->amount = 0; // as a save leaves it in the file
+    scrSaveFloor();
+    const std::string written = readSaveFile("instances1.json").value();
+    const std::string expected = instancesAsATree().dump();
+    ASSERT_GT(expected.size(), 50'000u);
+    const auto differs = std::ranges::mismatch(written, expected).in1 - written.begin();
+    EXPECT_TRUE(written == expected) << written.substr(std::max<std::ptrdiff_t>(differs - 80, 0), 160);
+    EXPECT_EQ(readSaveFile("globals1.json"), Checkpoint::ofThisMoment().globals.dump());
+    EXPECT_TRUE(Checkpoint::ofThisMoment().instances == Json::parse(expected));
 }
 
 TEST_F(Checkpoints, MotionScaleAndReferencesComeBackWithARecreatedInstance) {
