@@ -117,6 +117,20 @@ private:
     std::unordered_set<const Instance*> claimed_;
 };
 
+/// The instance's fields, then its kind, and whether it is deactivated only if it is.
+void writeRecord(JsonWriter& writer, Instance& instance) {
+    writer.key(std::to_string(instance.id()));
+    writer.openObject();
+    Fields(instance).printMembers(writer);
+    writer.key(kindMember);
+    writer.value(toJson(instance.kind()));
+    if (!instance.present()) {
+        writer.key(deactivatedMember);
+        writer.value(toJson(true));
+    }
+    writer.closeObject();
+}
+
 } // namespace
 
 bool detail::readReference(const Json& json, InstanceId& id) {
@@ -132,20 +146,9 @@ std::string snapshotText(LeftAlone leftAlone) {
     std::string text;
     JsonWriter writer(text);
     writer.openObject();
-    for (Instance* instance : population.everyone()) {
-        if (!instance->alive() || !instance->kind() || leftAlone(instance->kind()))
-            continue;
-        writer.key(std::to_string(instance->id()));
-        writer.openObject();
-        Fields(*instance).printMembers(writer);
-        writer.key(kindMember);
-        writer.value(toJson(instance->kind()));
-        if (!instance->present()) {
-            writer.key(deactivatedMember);
-            writer.value(toJson(true));
-        }
-        writer.closeObject();
-    }
+    for (Instance* instance : population.everyone())
+        if (instance->alive() && instance->kind() && !leftAlone(instance->kind()))
+            writeRecord(writer, *instance);
     writer.closeObject();
     return text;
 }
