@@ -88,24 +88,17 @@ constexpr Rest post = Rest::Post;
 constexpr Rest patrol = Rest::Patrol;
 constexpr Rest wander = Rest::Wander;
 
+// The kinds take their behaviour as a template argument, which must name a whole object, so each row has a name.
 // clang-format off
-constexpr Behaviour behaviours[] = {
-    // arms rest    set-up: gang, mob, police / cartel, troops, guards   step: all but the police / police
-    {gun,   post,   scrInitGangStatic, scrInitSoldierStatic,      scrSoldierStaticStep,      scrEGangStaticStep},
-    {gun,   patrol, scrInitGangPatrol, scrInitSoldierPatrol,      scrSoldierPatrolStep,      scrSoldierPatrolStep},
-    {gun,   wander, scrInitGangRandom, scrInitSoldierRandom,      scrSoldierRandomStep,      scrEGangRandomStep},
-    {melee, patrol, scrInitGangPatrol, scrInitSoldierPatrol,      scrSoldierPatrolMeleeStep, scrEGangPatrolMeleeStep},
-    {melee, wander, scrInitGangRandom, scrInitSoldierRandom,      scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep},
-    // The cartel has a name of its own for the same set-up.
-    {melee, wander, scrInitGangRandom, scrInitSoldierRandomMelee, scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep},
-};
+//                              arms   rest    set-up: gang, mob, police / cartel, troops, guards   step: all but the police / police
+constexpr Behaviour sentry{        gun,   post,   scrInitGangStatic, scrInitSoldierStatic,      scrSoldierStaticStep,      scrEGangStaticStep};
+constexpr Behaviour patroller{     gun,   patrol, scrInitGangPatrol, scrInitSoldierPatrol,      scrSoldierPatrolStep,      scrSoldierPatrolStep};
+constexpr Behaviour wanderer{      gun,   wander, scrInitGangRandom, scrInitSoldierRandom,      scrSoldierRandomStep,      scrEGangRandomStep};
+constexpr Behaviour meleePatroller{melee, patrol, scrInitGangPatrol, scrInitSoldierPatrol,      scrSoldierPatrolMeleeStep, scrEGangPatrolMeleeStep};
+constexpr Behaviour meleeWanderer{ melee, wander, scrInitGangRandom, scrInitSoldierRandom,      scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep};
+/// The cartel has a name of its own for the same set-up.
+constexpr Behaviour cartelMeleeWanderer{melee, wander, scrInitGangRandom, scrInitSoldierRandomMelee, scrSoldierRandomMeleeStep, scrEGangRandomMeleeStep};
 // clang-format on
-constexpr const Behaviour& sentry = behaviours[0];
-constexpr const Behaviour& patroller = behaviours[1];
-constexpr const Behaviour& wanderer = behaviours[2];
-constexpr const Behaviour& meleePatroller = behaviours[3];
-constexpr const Behaviour& meleeWanderer = behaviours[4];
-constexpr const Behaviour& cartelMeleeWanderer = behaviours[5];
 
 bool isDrilled(const objEnemy& enemy) {
     return enemy.is<objColombian>() || enemy.is<objSoldier>() || enemy.is<objGuard>();
