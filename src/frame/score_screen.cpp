@@ -149,9 +149,9 @@ struct objScoreScreen : Kind<objScoreScreen> {
             paintLine(std::to_string(anim_values[row]), top, HAlign::Right);
         }
         paintLine("LEVEL SCORE", totalsTop, HAlign::Right);
-        paintLine(fmt::format("{}/0", std::reduce(values.begin(), values.end())), totalsTop + rowHeight, HAlign::Right);
+        paintLine(std::to_string(std::reduce(values.begin(), values.end())), totalsTop + rowHeight, HAlign::Right);
         if (punch == Stage::Graded)
-            paintGrade();
+            paintTotalTime();
     }
 
     /// At the left or the right margin, swaying. The red fringe would double the strokes of a thin font.
@@ -162,16 +162,8 @@ struct objScoreScreen : Kind<objScoreScreen> {
         drawText(text, at, {font, side}, {.colour = Tint::vertical(white, mix(white, mint, 0.5))});
     }
 
-    void paintGrade() const {
-        constexpr double degreesInRadian = 57.29578;
-        const double scale = 0.5 + max(0.9, dsin(clockMilliseconds() / 300 * degreesInRadian));
-        const Point at{margin + 40, totalsTop + 2 * rowHeight};
-        const TextStyle style{fntVHSGrade, HAlign::Centre, VAlign::Middle};
-        paintLine("GRADE", totalsTop, HAlign::Left);
-        drawText("nAn", at + Point{2, 2}, style, {scale, scale, 0, pink});
-        drawText("nAn", at, style, {scale, scale, 0, Tint::vertical(yellow, orange)});
-        paintLine(totalTime(), totalsTop + 2 * rowHeight + 4, HAlign::Right, fntEditor, 0);
-    }
+    /// No grade stands beside it: the level score has no scale to be graded against.
+    void paintTotalTime() const { paintLine(totalTime(), totalsTop + 2 * rowHeight + 4, HAlign::Right, fntEditor, 0); }
 };
 
 REGISTER_KINDS(objScoreScreen);

@@ -135,13 +135,26 @@ TEST_F(Score, TheScreenShowsTheTrueTimeAfterTwoPresses) {
     game.enter(rmScore);
     game.pointAt({});
     game.tap(Key::MouseLeft);
-    EXPECT_TRUE(game.drewText("90000/0"));
+    EXPECT_TRUE(game.drewText("90000"));
     game.step();
     game.tap(Key::Z);
     game.step(14);
-    EXPECT_FALSE(game.drewText("GRADE"));
+    EXPECT_FALSE(game.drewText("TOTAL TIME"));
     game.step();
     EXPECT_TRUE(game.drewText("TOTAL TIME: 1:5.500"));
+}
+
+TEST_F(Score, TheLevelScoreStandsAloneAndNoGradeIsMadeUp) {
+    global.myscore = 4'200;
+    game.enter(rmScore);
+    for (int press = 0; press < 2; ++press) {
+        game.tap(Key::Z);
+        game.step(20);
+        for (const std::string_view broken : {"/", "nAn", "NaN", "GRADE"})
+            EXPECT_FALSE(game.drewText(broken)) << broken << " after press " << press + 1;
+    }
+    EXPECT_TRUE(game.drewText("4200"));
+    EXPECT_TRUE(game.drewText("TOTAL TIME"));
 }
 
 TEST_F(Score, APressWhileTheScreenIsWhiteWhitensItAgain) {
@@ -152,9 +165,9 @@ TEST_F(Score, APressWhileTheScreenIsWhiteWhitensItAgain) {
     game.tap(Key::Z);
     EXPECT_EQ(game.timesPlayed(sndPunch), 2);
     game.step(14);
-    EXPECT_FALSE(game.drewText("GRADE"));
+    EXPECT_FALSE(game.drewText("TOTAL TIME"));
     game.step();
-    EXPECT_TRUE(game.drewText("GRADE"));
+    EXPECT_TRUE(game.drewText("TOTAL TIME"));
 }
 
 TEST_F(Score, TheScreenLeadsOnWithTheRightSongAtFullVolume) {
