@@ -58,11 +58,6 @@ bool hasRussianCapital(std::string_view text) {
     return false;
 }
 
-void drawCaption() {
-    const Tint chequer{colours::white, colours::black, colours::white, colours::black};
-    drawText("HOLD [RMB] TO NOTHING", {30, 24}, {fntLabel}, {0.5, 0.5, 0, chequer, 0.6});
-}
-
 void drawLines(const Conversation& conversation, Point at, Colour colour) {
     const double fadedOut = double(conversation.reload) / Conversation::pagePause;
     const Look look{0.63, 0.55, 0, mix(colour, colours::black, fadedOut)};
@@ -77,7 +72,6 @@ void scrDrawDialogueText(const Conversation& conversation, double yoffset) {
     const int page = conversation.current;
     if (!conversation.hasPage(page))
         return;
-    drawCaption();
     if (hasRussianCapital(conversation.line1[page]) || hasRussianCapital(conversation.line2[page]))
         global.cyrillicDialogue = true;
 

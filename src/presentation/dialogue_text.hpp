@@ -4,7 +4,7 @@
 
 namespace palmora {
 
-/// The caption and the two lines of the page shown, moved down by `yoffset`.
+/// The two lines of the page shown, moved down by `yoffset`.
 void scrDrawDialogueText(const Conversation& conversation, double yoffset = 0);
 
 } // namespace palmora

@@ -2,16 +2,31 @@
 #include "assets/portraits.hpp"
 #include "game/presentation/dialogue_test.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 namespace palmora {
 namespace {
 
 struct DialogueOverlay : DialogueTest {
+    /// Whether the first line of the page on show was drawn, as the box writes it.
+    bool drewPage() const {
+        const objConversation* talk = first<objConversation>();
+        if (!talk)
+            return false;
+        std::string line = talk->line1[talk->current].substr(0, talk->line1[talk->current].find('#'));
+        std::ranges::transform(line, line.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        return game.drewText(line);
+    }
+
     /// Runs that many frames, then checks the bars, the panel and whether text is up.
     void expectAfter(int frames, double bars, double panel, bool text) {
         game.step(frames);
         EXPECT_EQ(effector()->blackx, bars);
         EXPECT_EQ(effector()->phonex, panel);
-        EXPECT_EQ(game.drewText("HOLD [RMB] TO NOTHING"), text) << "bars " << bars << ", panel " << panel;
+        EXPECT_EQ(drewPage(), text) << "bars " << bars << ", panel " << panel;
+        // Holding the button has never done anything, so nothing says it would.
+        EXPECT_FALSE(game.drewText("HOLD [RMB]"));
     }
 };
 
