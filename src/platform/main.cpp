@@ -54,7 +54,7 @@ void run() {
     while (devices.poll() && !hasGameEnded()) {
         setWindowSize(roundToInt(renderer.size().x), roundToInt(renderer.size().y));
         const FrameOutput& frame = runFrame();
-        mixer.play(frame.sound);
+        mixer.play(frame.soundAheadOfStall());
         renderer.play(frame.picture);
         renderer.present();
         lendPointerToGame(renderer.window(), frame.pointerHidden);
@@ -63,6 +63,7 @@ void run() {
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);
         std::this_thread::sleep_until(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds));
+        mixer.play(frame.soundAfterStall());
     }
 }
 

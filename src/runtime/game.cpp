@@ -96,6 +96,7 @@ const FrameOutput& runFrame() {
     building.sound.clear();
     building.webPages.clear();
     building.stallMilliseconds = 0;
+    building.soundBeforeStall = 0;
     building.pointerHidden = false;
     return finished;
 }

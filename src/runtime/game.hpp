@@ -4,6 +4,8 @@
 #include "runtime/ids.hpp"
 #include "runtime/json.hpp"
 
+#include <span>
+
 // What a host (the window, the playtest tool, a test) needs to run a game.
 
 namespace palmora {
@@ -58,7 +60,17 @@ struct FrameOutput {
     std::vector<AudioCommand> sound;
     std::vector<std::string> webPages;
     double stallMilliseconds = 0;
+    /// How much of `sound` was asked for before the first stall. What follows belongs after the stall: a song started
+    /// once the game has stood still must not be heard while it stands.
+    std::size_t soundBeforeStall = 0;
     bool pointerHidden = false;
+
+    std::span<const AudioCommand> soundAheadOfStall() const {
+        return std::span(sound).first(stallMilliseconds > 0 ? soundBeforeStall : sound.size());
+    }
+    std::span<const AudioCommand> soundAfterStall() const {
+        return std::span(sound).subspan(soundAheadOfStall().size());
+    }
 };
 
 /// Starts the game afresh, as a new process would, and builds its first room. Throws if the data cannot be read.

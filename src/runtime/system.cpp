@@ -39,7 +39,10 @@ double clockMilliseconds() {
 
 void stall(double milliseconds) {
     state.stalledMilliseconds += milliseconds;
-    internal::output().stallMilliseconds += milliseconds;
+    FrameOutput& frame = internal::output();
+    if (frame.stallMilliseconds == 0)
+        frame.soundBeforeStall = frame.sound.size();
+    frame.stallMilliseconds += milliseconds;
 }
 
 void afterSteps(int steps, std::function<void()> call) {

@@ -11,6 +11,8 @@
 #include "presentation/film_credits.hpp"
 #include "runtime/files.hpp"
 
+#include <algorithm>
+
 namespace palmora {
 namespace {
 
@@ -127,6 +129,21 @@ TEST_F(Cards, TheDriveHomeFadesOneSongOutAndStartsTheNext) {
     ASSERT_TRUE(game.until(rmLevelTest, 60));
     EXPECT_TRUE(isPlaying(musDiner));
     EXPECT_FALSE(isPlaying(musFansMission));
+}
+
+TEST_F(Cards, TheNextSongStartsOnlyOnceTheDriveHomeHasStoodStill) {
+    scrPlaySong(musFansMission);
+    global.song = musDiner;
+    game.enter(rmReturn);
+    ASSERT_TRUE(game.stepUntil([this] { return game.lastFrame().stallMilliseconds > 0; }, 400));
+    const FrameOutput& frame = game.lastFrame();
+    EXPECT_EQ(frame.stallMilliseconds, 1000);
+    const auto startsTheSong = [](const AudioCommand& command) {
+        return command.type == AudioCommand::Type::Play && command.asset == Audio(musDiner).id;
+    };
+    EXPECT_FALSE(std::ranges::any_of(frame.soundAheadOfStall(), startsTheSong));
+    EXPECT_TRUE(std::ranges::any_of(frame.soundAfterStall(), startsTheSong));
+    EXPECT_EQ(frame.soundAheadOfStall().size() + frame.soundAfterStall().size(), frame.sound.size());
 }
 
 TEST_F(Cards, TheFilmOpeningLeadsToTheFilmAndCanBeSkipped) {
