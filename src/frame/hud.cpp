@@ -20,6 +20,8 @@ constexpr double ammoPanelTop = 217;
 constexpr double ammoTextTop = 220;
 constexpr double symbolMiddle = 232;
 constexpr double spareCounterShift = 60;
+/// The objective's own row, when the spare counter leaves it no room beside the ammunition: the height of a panel.
+constexpr double objectiveRowLift = 30;
 constexpr std::string_view goToCar = "GO TO CAR";
 
 bool isHudSuppressed() {
@@ -49,9 +51,7 @@ std::string ammoText() {
     return global.ammo > 0 ? twoDigits(global.ammo) : "Empty";
 }
 
-std::string soldierAmmoText() {
-    if (global.done)
-        return std::string(goToCar);
+std::string soldierCountText() {
     if (global.ammo < 0)
         return "NO GUN";
     return global.ammo > 0 || global.magammo != 0 ? twoDigits(global.ammo) : "Empty";
@@ -115,6 +115,15 @@ void drawAmmo(const objEffector& controller, std::string_view text, std::optiona
         drawSprite(sprAmmoSymbols, *symbol, {20 + left, symbolMiddle});
 }
 
+/// A panel of its own over the ammunition, sliding with it.
+void drawObjectiveRow(const objEffector& controller, std::string_view objective) {
+    {
+        const Blending darken(Blend::Subtract);
+        drawWavingStripes(6, ammoPanelTop - objectiveRowLift, controller.ammox, controller.dir);
+    }
+    drawCounter(objective, {32 + controller.ammox, ammoTextTop - objectiveRowLift}, controller.dir);
+}
+
 void drawPanels(const objEffector& controller, std::string_view ammo, bool withSymbol) {
     tickScoreAndCombo();
     drawStripes(controller);
@@ -151,9 +160,15 @@ void scrZazedDrawAmmo(objEffector& controller) {
         return;
     scrGetAmmoDraw();
     global.magammotype = global.ammotype == AmmoSymbol::Shells ? AmmoSymbol::SpareShells : AmmoSymbol::SpareMagazine;
-    drawPanels(controller, soldierAmmoText(), global.ammo + global.magammo > 0);
-    if (global.magammo > 0)
+    const bool spares = global.magammo > 0;
+    // Beside the spare counter the objective would run into it, so it rises to a row of its own.
+    const bool objectiveApart = global.done && spares;
+    const std::string ammo = global.done && !objectiveApart ? std::string(goToCar) : soldierCountText();
+    drawPanels(controller, ammo, global.ammo + global.magammo > 0);
+    if (spares)
         drawAmmo(controller, twoDigits(global.magammo), global.magammotype, spareCounterShift);
+    if (objectiveApart)
+        drawObjectiveRow(controller, goToCar);
     animate(controller);
 }
 

@@ -38,13 +38,19 @@ struct DrawnSprite {
     Point at;
 };
 
+/// A text as game code asked for it: where it lies, unturned, in the coordinates it was drawn in.
+struct DrawnText {
+    std::string text;
+    Box box;
+};
+
 /// Everything drawn in one frame, in order.
 struct DrawList {
     std::vector<DrawBatch> batches;
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
     std::vector<DrawnSprite> sprites; ///< Those that reached their target.
-    std::vector<std::string> texts;
+    std::vector<DrawnText> texts;
 
     void clear();
 };

@@ -58,8 +58,11 @@ void drawText(std::string_view text, Point at, const TextStyle& style, const Loo
     const FontInfo& font = internal::fontInfo(style.font);
     const std::vector<Line> lines = layOut(text, font);
     const internal::Affine transform = internal::canvas.toTarget.placing(at, look);
-    Point pen{0, startOf(font.height * std::ssize(lines), style.valign)};
+    const double height = font.height * std::ssize(lines);
+    Point pen{0, startOf(height, style.valign)};
+    double widest = 0;
     for (const Line& line : lines) {
+        widest = max(widest, line.width);
         pen.x = startOf(line.width, style.halign);
         const Box whole = Box{0, 0, line.width, font.height}.movedBy(pen);
         for (const Glyph* glyph : line.glyphs) {
@@ -71,7 +74,9 @@ void drawText(std::string_view text, Point at, const TextStyle& style, const Loo
         }
         pen.y += font.height;
     }
-    internal::output().picture.texts.emplace_back(text);
+    const Point corner{startOf(widest, style.halign) * look.xscale, startOf(height, style.valign) * look.yscale};
+    const Box box{0, 0, widest * look.xscale, height * look.yscale};
+    internal::output().picture.texts.push_back({std::string(text), box.movedBy(at + corner)});
 }
 
 double textWidth(std::string_view text, Font font) {

@@ -114,7 +114,7 @@ bool Driver::drew(Sprite sprite) const {
 
 bool Driver::drewText(std::string_view part) const {
     return std::ranges::any_of(frame_->picture.texts,
-                               [part](const std::string& text) { return text.find(part) != std::string::npos; });
+                               [part](const DrawnText& drawn) { return drawn.text.find(part) != std::string::npos; });
 }
 
 int Driver::timesPlayed(Audio audio) const {

@@ -1,0 +1,48 @@
+#include "assets/frame.hpp"
+#include "game/frame/frame_test.hpp"
+
+namespace palmora {
+namespace {
+
+struct Hud : FrameTest {
+    /// What all the texts last drawn with these words cover: each is drawn in layers a few pixels apart.
+    Box textBox(std::string_view words) const {
+        Box cover{1e9, 1e9, -1e9, -1e9};
+        for (const DrawnText& drawn : game.lastFrame().picture.texts)
+            if (drawn.text == words)
+                cover = {min(cover.left, drawn.box.left), min(cover.top, drawn.box.top),
+                         max(cover.right, drawn.box.right), max(cover.bottom, drawn.box.bottom)};
+        return cover;
+    }
+
+    std::vector<Box> symbolBoxes() const {
+        std::vector<Box> boxes;
+        for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
+            if (drawn.sprite == sprAmmoSymbols) {
+                const SpriteInfo& symbol = spriteInfo(drawn.sprite);
+                boxes.push_back(Box{0, 0, symbol.width, symbol.height}.movedBy(drawn.at - symbol.origin));
+            }
+        return boxes;
+    }
+};
+
+TEST_F(Hud, TheObjectiveStandsClearOfTheTwoGunAmmunition) {
+    enterFloor(rmLevelTest, {bystander(), {kindOf<objPlayerBear>, {320, 240}}});
+    game.step(30);
+    ASSERT_EQ(global.magammo, 64);
+    global.done = true;
+    game.step(30);
+
+    const Box objective = textBox("GO TO CAR");
+    ASSERT_GT(objective.width(), 0);
+    const Box spares = textBox("64");
+    ASSERT_GT(spares.width(), 0);
+    EXPECT_FALSE(objective.overlaps(spares));
+    const std::vector<Box> symbols = symbolBoxes();
+    EXPECT_EQ(symbols.size(), 2);
+    for (const Box& symbol : symbols)
+        EXPECT_FALSE(objective.overlaps(symbol)) << symbol.left;
+}
+
+} // namespace
+} // namespace palmora
