@@ -41,16 +41,18 @@ void enlargeOldShotButton(TouchLayout& layout) {
 
 } // namespace
 
+// The right thumb's controls stand 18 units in from where a screen as wide as touch space would cut the shot and pause
+// buttons, and keep their places towards each other.
 TouchLayout TouchLayout::default_config() {
     return {.controls = {
                 {"stickl", 30, 138, 2, 2, "spr_stick"},
-                {"stickr", 260, 138, 2, 2, "spr_stick"},
+                {"stickr", 242, 138, 2, 2, "spr_stick"},
                 {"auto", 20, 90, 1.5, 1.5, "mobile_autoaim"},
-                {"far", 320, 90, 1.5, 1.5, "mobile_aimfar"},
-                {"shot", 348, 128, 2.4, 2.4, "mobile_shot"},
-                {"but2", 325, 158, 2, 2, "mobile_grab"},
-                {"but3", 308, 128, 2, 2, "mobile_throw"},
-                {"pause", 348, 20, 2, 2, "mobile_pause"},
+                {"far", 302, 90, 1.5, 1.5, "mobile_aimfar"},
+                {"shot", 330, 128, 2.4, 2.4, "mobile_shot"},
+                {"but2", 307, 158, 2, 2, "mobile_grab"},
+                {"but3", 290, 128, 2, 2, "mobile_throw"},
+                {"pause", 330, 20, 2, 2, "mobile_pause"},
             }};
 }
 

@@ -104,11 +104,11 @@ TEST_F(Startup, OldLayoutsAreRepairedAndDamagedOnesReplaced) {
         {layoutWith("0.5", R"("brightness":0.7)"), 9, 0.5, 0.7},
         {layoutWith("0.5", R"("other":0)"), 9, 2.4, 0.4},
         {layoutWith("3", R"("other":0)"), 9, 3, 0.4},
-        {layoutWith("\"big\"", R"("brightness":0.7)"), 348, 2.4, 0.4},
-        {layoutWith("1e30", R"("brightness":0.7)"), 348, 2.4, 0.4},
-        {layoutWith("1", R"("brightness":[])"), 348, 2.4, 0.4},
-        {layoutWith("1", R"("brightness":0.7)").substr(0, 200), 348, 2.4, 0.4},
-        {"[]", 348, 2.4, 0.4},
+        {layoutWith("\"big\"", R"("brightness":0.7)"), 330, 2.4, 0.4},
+        {layoutWith("1e30", R"("brightness":0.7)"), 330, 2.4, 0.4},
+        {layoutWith("1", R"("brightness":[])"), 330, 2.4, 0.4},
+        {layoutWith("1", R"("brightness":0.7)").substr(0, 200), 330, 2.4, 0.4},
+        {"[]", 330, 2.4, 0.4},
     };
     for (const auto& [file, x, shotScale, brightness] : cases) {
         writeSaveFile(TouchLayout::fileName, file);

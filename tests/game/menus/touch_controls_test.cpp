@@ -6,7 +6,7 @@
 namespace palmora {
 namespace {
 
-constexpr Point leftStick{30, 138}, rightStick{260, 138}, shotButton{338, 128}, pauseButton{338, 20};
+constexpr Point leftStick{30, 138}, rightStick{242, 138}, shotButton{338, 128}, pauseButton{338, 20};
 constexpr Point autoAimSwitch{25, 95}, emptySpace{170, 40};
 
 struct Touching : GameTest {
@@ -84,6 +84,54 @@ TEST_F(Touching, AButtonIsHeldUntilItsOwnFingerLifts) {
     EXPECT_FALSE(global.mobile_touch_autoaim);
     tapAt(pauseButton);
     EXPECT_EQ(currentRoom(), rmPause);
+}
+
+/// What the control's picture covers at its own scale, which is the largest it is drawn at. A stick's ring is wider
+/// than its knob.
+Box pictureOf(const TouchLayout::Control& control) {
+    if (control.isStick()) {
+        const double ring = 29 * control.xscale / 2;
+        return Box{-ring, -ring, ring, ring}.movedBy(Point{control.xx - 1, control.yy - 1});
+    }
+    const SpriteInfo& sprite = spriteInfo(Sprite(control.sprite));
+    const Point scale{control.xscale, control.yscale};
+    const Point corner{control.xx - sprite.origin.x * scale.x, control.yy - sprite.origin.y * scale.y};
+    return Box{0, 0, sprite.width * scale.x, sprite.height * scale.y}.movedBy(corner);
+}
+
+TEST(TouchLayouts, TheBuiltInOneIsSeenWholeAndItsButtonsTakeTouchesApart) {
+    const TouchLayout layout = TouchLayout::default_config();
+    const Box screen{0, 0, touchSpace.x, touchSpace.y};
+    for (const TouchLayout::Control& control : layout.controls) {
+        const Box picture = pictureOf(control);
+        EXPECT_TRUE(picture.left >= screen.left && picture.top >= screen.top && picture.right <= screen.right &&
+                    picture.bottom <= screen.bottom)
+            << control.key << " reaches " << picture.right << ", " << picture.bottom;
+    }
+    // The shot, grab, throw and pause buttons take a touch within a circle 7.5 times their scale across.
+    std::vector<const TouchLayout::Control*> round;
+    for (const TouchLayout::Control& control : layout.controls)
+        if (isOneOf(control.sprite, "mobile_shot", "mobile_grab", "mobile_throw", "mobile_pause"))
+            round.push_back(&control);
+    ASSERT_EQ(round.size(), 4);
+    for (std::size_t a = 0; a < round.size(); ++a)
+        for (std::size_t b = a + 1; b < round.size(); ++b)
+            EXPECT_GE(distance({round[a]->xx, round[a]->yy}, {round[b]->xx, round[b]->yy}),
+                      7.5 * (round[a]->xscale + round[b]->xscale))
+                << round[a]->key << " and " << round[b]->key;
+}
+
+struct StoredLayout : GameTest {};
+
+TEST_F(StoredLayout, IsKeptAsTheUserMadeItEvenOffTheScreen) {
+    TouchLayout mine = TouchLayout::default_config();
+    mine.controls[4].xx = 348;
+    mine.controls[7].xx = 400;
+    mine.controls[7].yy = -12;
+    mine.save();
+    const TouchLayout loaded = TouchLayout::load();
+    EXPECT_EQ(loaded.controls[4].xx, 348);
+    EXPECT_EQ((Point{loaded.controls[7].xx, loaded.controls[7].yy}), (Point{400, -12}));
 }
 
 struct EditingLayout : Touching {
