@@ -103,6 +103,12 @@ struct obj_customize_control : Kind<obj_customize_control> {
             rest();
     }
 
+    /// A keyboard has no long press, and would otherwise have no way out.
+    void keyPressed(Key key) override {
+        if (key == Key::Escape)
+            saveAndLeave();
+    }
+
 private:
     bool isPanelOpen() const { return !contextmenu_target.empty(); }
     bool isCountingDown() const { return below(timer_reset, countdownShownBelow); }

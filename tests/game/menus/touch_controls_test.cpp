@@ -188,6 +188,19 @@ TEST_F(EditingLayout, AMouseCanLeaveIt) {
     EXPECT_TRUE(game.until(rmOptions, 215));
 }
 
+TEST_F(EditingLayout, EscapeSavesAndLeavesAsTheLongPressDoes) {
+    put(0, leftStick);
+    put(0, {60, 60});
+    lift();
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmOptions, 40));
+    ASSERT_TRUE(saveFileExists(TouchLayout::fileName));
+    EXPECT_EQ(TouchLayout::load().controls[0].xx, 60);
+    settle();
+    EXPECT_EQ(currentRoom(), rmOptions) << "the same press went on to leave the options";
+    EXPECT_EQ(first(kindOf<obj_mobile_stick>)->position(), (Point{60, 60}));
+}
+
 TEST_F(EditingLayout, AFileWithAForeignSpriteIsRefusedWhole) {
     for (const auto& [control, sprite] : {std::pair{0, "mobile_shot"}, {4, "spr_stick"}, {4, "mobile_left"}}) {
         TouchLayout layout = TouchLayout::default_config();
