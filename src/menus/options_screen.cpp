@@ -23,8 +23,11 @@ constexpr double rightEdge = 452;
 constexpr double rowHeight = 16;
 constexpr Colour shadowColour{190, 0, 80};
 
+/// The line under CONTENT says what it switches; the items below keep clear of it.
+constexpr double belowDescription = 8;
+
 double rowTop(int item) {
-    return item == Content ? 38 : 48 + rowHeight * item;
+    return item == Content ? 38 : 48 + belowDescription + rowHeight * item;
 }
 
 Colour shimmer(Colour colour) {

@@ -51,6 +51,21 @@ TEST_F(Menus, OptionsLockTheCursorWhileEditingAndTheLastWishDecides) {
     EXPECT_EQ(global.languages.size(), 1U);
 }
 
+TEST_F(Menus, TheContentLineStandsApartFromTheItemsAroundIt) {
+    game.enter(rmOptions);
+    game.step(40);
+    const auto boxOf = [this](std::string_view text) {
+        for (const DrawnText& drawn : game.lastFrame().picture.texts)
+            if (drawn.text.starts_with(text))
+                return drawn.box;
+        return Box{};
+    };
+    const Box above = boxOf("CONTENT"), line = boxOf("Stylised violence"), below = boxOf("CUSTOMIZE CONTROLS");
+    ASSERT_GT(line.height(), 0);
+    EXPECT_GE(line.top, above.bottom);
+    EXPECT_GE(below.top - line.bottom, 4) << "the line reads as a part of the item under it";
+}
+
 TEST_F(Menus, AClickOnTheLinkOpensItAndChoosesNothing) {
     game.enter(rmOptions);
     type({Key::S});
