@@ -3,6 +3,7 @@
 #include "combat/gore_layer.hpp"
 #include "combat/launch.hpp"
 #include "frame/globals.hpp"
+#include "frame/walls.hpp"
 #include "player/player.hpp"
 
 // What comes off a body.
@@ -59,6 +60,7 @@ struct objBodyPiece : Kind<objBodyPiece> {
         }
         if (speed > 0 && (!placeFree(position()) || meets<objWall>(position())))
             speed = 0;
+        keepOutOfWalls(*this);
     }
 
 private:
@@ -75,7 +77,8 @@ private:
     }
 };
 
-/// A wet lump that trails specks as it slides. It is not baked while a pool could spread over it.
+/// A wet lump that trails specks as it slides. It is not baked while a pool could spread over it. Its pictures have no
+/// mask of their own: it stops at walls by a small box.
 struct GoreChunk : Extends<GoreChunk, Fragment> {
     void create() override {
         Base::create();
@@ -87,6 +90,7 @@ struct GoreChunk : Extends<GoreChunk, Fragment> {
         Base::step();
         if (wait < 3 && exists<objBloodPool>())
             ++wait;
+        keepOutOfWalls(*this);
         if (speed == 0)
             return;
         for (int n = 0; n < 2; ++n) {
@@ -98,15 +102,15 @@ struct GoreChunk : Extends<GoreChunk, Fragment> {
 
 /// Spilled by a shot to the head.
 struct objBrains : Kind<objBrains, GoreChunk> {
-    static constexpr Traits traits{.sprite = sprBrains, .depth = remainsDepth};
+    static constexpr Traits traits{.sprite = sprBrains, .mask = sprItemMask, .depth = remainsDepth};
 };
 /// Spilled by a shotgun or a saw.
 struct objIntestine : Kind<objIntestine, GoreChunk> {
-    static constexpr Traits traits{.sprite = sprIntestine, .depth = remainsDepth};
+    static constexpr Traits traits{.sprite = sprIntestine, .mask = sprItemMask, .depth = remainsDepth};
 };
 /// A third of a skull.
 struct objHeadPiece : Kind<objHeadPiece, GoreChunk> {
-    static constexpr Traits traits{.sprite = sprHeadPiece, .depth = remainsDepth};
+    static constexpr Traits traits{.sprite = sprHeadPiece, .mask = sprItemMask, .depth = remainsDepth};
 };
 
 /// A head that hops and rolls about, and is kicked on by whoever walks into it.

@@ -2,6 +2,7 @@
 #include "assets/figures.hpp"
 #include "combat/gore_layer.hpp"
 #include "combat/launch.hpp"
+#include "frame/walls.hpp"
 
 // Splinters of broken things, and what people drop.
 
@@ -92,7 +93,10 @@ struct objMaskDrop : Kind<objMaskDrop> {
         image_speed = 0;
         image_index = randomIndex(2);
     }
-    void step() override { tumble(*this, 3); }
+    void step() override {
+        tumble(*this, 3);
+        keepOutOfWalls(*this);
+    }
 };
 
 /// A soldier's rain poncho, settling on the ground.

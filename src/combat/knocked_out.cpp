@@ -109,6 +109,7 @@ void objKnockedOut::step() {
         return;
     scrMoveSolidOn();
     slide();
+    stopShortOfSolids(*this);
     scrMoveSolidOff();
 }
 

@@ -72,6 +72,7 @@ void objDeadBody::step() {
     }
     if (!placeFree(position()))
         speed = 0;
+    stopShortOfSolids(*this);
     scrMoveSolidOff();
 }
 

@@ -9,6 +9,8 @@ constexpr int pieceLength = 32;
 constexpr double pieceThickness = 8;
 constexpr int longestRun = 40;
 constexpr Point shadowOffset{3, 3};
+/// The furthest that a sliding thing steps back out of a solid that it has swung into.
+constexpr double swingBack = 4;
 
 constexpr Traits wallOf(Sprite sprite) {
     return {.sprite = sprite, .depth = objWall::layer, .solid = true};
@@ -133,6 +135,37 @@ void scrMoveSolidOn() {
 
 void scrMoveSolidOff() {
     switchWalls(false);
+}
+
+void stopShortOfSolids(Instance& thing) {
+    // What the motion after the step moves it by.
+    const double travel = abs(thing.speed) - thing.friction;
+    if (!above(travel, 0))
+        return;
+    const double heading = thing.speed < 0 ? thing.direction + 180 : thing.direction.get();
+    // Turning as it slides, it can have swung a corner into one.
+    if (!thing.placeFree(thing.position())) {
+        thing.moveOutOfSolid(heading + 180, swingBack);
+        thing.speed = 0;
+        return;
+    }
+    for (double reach = 1;; reach += 1) {
+        if (!thing.placeFree(thing.position() + polar(min(reach, travel), heading))) {
+            thing.moveToContact(heading, travel);
+            thing.speed = 0;
+            return;
+        }
+        if (reach >= travel)
+            return;
+    }
+}
+
+void keepOutOfWalls(Instance& thing) {
+    if (thing.speed == 0)
+        return;
+    scrMoveSolidOn();
+    stopShortOfSolids(thing);
+    scrMoveSolidOff();
 }
 
 bool isWallOrGlass(const Instance& thing) {

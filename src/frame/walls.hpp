@@ -29,6 +29,14 @@ struct objDecoration : Kind<objDecoration> {};
 /// Walls, glass and thin partitions are solid only while switched on. Whoever needs either state sets it himself.
 void scrMoveSolidOn();
 void scrMoveSolidOff();
+/// For what slides to rest on the floor, before this step's motion: a slide that would carry it into a solid, or over
+/// a wall thinner than the slide, ends against the solid instead; one that has turned into a solid steps back a little
+/// and stops. The caller switches the walls solid.
+void stopShortOfSolids(Instance& thing);
+
+/// The same for a thing that has no other business with walls: it switches them solid for the look ahead.
+void keepOutOfWalls(Instance& thing);
+
 /// Whether it is one of those.
 bool isWallOrGlass(const Instance& thing);
 

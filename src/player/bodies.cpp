@@ -47,6 +47,7 @@ void objPlayerDead::settle(Point pool) {
         scrMoveSolidOn();
         if (!placeFree(position()))
             speed = 0;
+        stopShortOfSolids(*this);
         scrMoveSolidOff();
     } else if (!bled && drag == Drag::None) {
         bled = true;
