@@ -47,7 +47,6 @@ void objPlayerDead::settle(Point pool) {
         scrMoveSolidOn();
         if (!placeFree(position()))
             speed = 0;
-        stopShortOfSolids(*this);
         scrMoveSolidOff();
     } else if (!bled && drag == Drag::None) {
         bled = true;

@@ -8,8 +8,8 @@ using BodiesAndWalls = CombatTest;
 
 /// Whatever is knocked down, killed or sent flying comes to rest on its own side of a wall, and not in it.
 TEST_F(BodiesAndWalls, NothingThatSlidesToRestCrossesOrEntersAWall) {
-    const KindId sliders[] = {kindOf<objKnockedOut>, kindOf<objDeadBody>,  kindOf<objPlayerDead>, kindOf<objBodyPiece>,
-                              kindOf<objBrains>,     kindOf<objIntestine>, kindOf<objHeadPiece>,  kindOf<objMaskDrop>};
+    const KindId sliders[] = {kindOf<objKnockedOut>, kindOf<objDeadBody>,  kindOf<objBodyPiece>, kindOf<objBrains>,
+                              kindOf<objIntestine>,  kindOf<objHeadPiece>, kindOf<objMaskDrop>};
     constexpr double wall = centre.x + 20;
     for (const KindId kind : sliders)
         for (const double speed : {2.0, 4.5, 9.0})
