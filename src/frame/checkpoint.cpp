@@ -4,6 +4,7 @@
 #include "enemies/walking.hpp"
 #include "frame/checkpoint_files.hpp"
 #include "frame/effector.hpp"
+#include "frame/sound.hpp"
 #include "frame/startup.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -132,9 +133,20 @@ bool scrLoadFloor() {
     return true;
 }
 
+void rewindToLevelCheckpoint() {
+    custom_game_load(levelSlot);
+    scrRestartMusic();
+    if (!isPlaying(global.currentsong))
+        scrPlaySong(global.currentsong);
+}
+
 void restartFloor() {
-    if (!scrLoadFloor())
-        restartGame();
+    if (scrLoadFloor())
+        return;
+    if (!canRewind())
+        return restartGame();
+    debugLog("The floor's checkpoint cannot be used, so the level starts again from its own.");
+    rewindToLevelCheckpoint();
 }
 
 } // namespace palmora

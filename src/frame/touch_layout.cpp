@@ -80,7 +80,7 @@ TouchLayout TouchLayout::load() {
         return default_config();
     if (std::optional<TouchLayout> layout = parse(*text))
         return *layout;
-    debugLog("The touch layout is damaged; the built-in one is used.");
+    logRefusal(fileName, "it is not a whole layout of the eight controls, so the built-in one is used");
     return default_config();
 }
 
