@@ -220,6 +220,9 @@ std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::str
 }
 
 void deleteSaveFile(std::string_view name) {
+    // A replacement cut short would otherwise bring the file back.
+    remove(noteName(name));
+    remove(oldName(name));
     remove(name);
 }
 

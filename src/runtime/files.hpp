@@ -22,6 +22,7 @@ std::optional<std::string> readSaveFile(std::string_view name);
 std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names);
 /// For a file that is not used as it stands: says so in the log, with the reason.
 void logRefusal(std::string_view name, std::string_view reason);
+/// Also the first file of a group, which then reads as missing, whatever became of its last replacement.
 void deleteSaveFile(std::string_view name);
 
 enum class Durability {

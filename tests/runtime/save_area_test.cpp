@@ -99,6 +99,21 @@ TEST_F(SaveArea, FilesWrittenTogetherAreReplacedWholeOrNotAtAllWhateverStepFails
     }
 }
 
+TEST_F(SaveArea, AGroupWhoseFirstFileIsDeletedStaysMissingThoughItsReplacementWasCutShort) {
+    ASSERT_TRUE(writeSaveFiles(group("old")));
+    injectFileFaults([](std::string_view step, std::string_view name) {
+        if (step == "rename" && name == "values.json")
+            throw Interrupted{};
+        return 0;
+    });
+    EXPECT_THROW(writeSaveFiles(group("new")), Interrupted);
+    injectFileFaults({});
+    deleteSaveFile("slot");
+    EXPECT_FALSE(readSaveFiles(groupNames).front());
+    ASSERT_TRUE(writeSaveFiles(group("new")));
+    EXPECT_EQ(readSaveFiles(groupNames), contentsOf("new"));
+}
+
 TEST_F(SaveArea, AFirstGroupCutShortReadsAsMissing) {
     injectFileFaults([](std::string_view step, std::string_view) {
         if (step == "rename")
