@@ -1,11 +1,25 @@
+#include "assets/songs.hpp"
+#include "frame/globals.hpp"
 #include "frame/lines.hpp"
 #include "frame/sound.hpp"
-
 #include "fuzz/fuzz.hpp"
+#include "playtest/stage.hpp"
+#include "runtime/files.hpp"
 
+/// The bytes are the restart note, alone and after the start of a song's name. Whatever it holds, the resume removes
+/// it, and a song comes back only by the name on its first line.
 void palmora::fuzz::feed(std::string_view bytes) {
-    // Whatever the note holds, a song comes back only by the name on its first line.
-    const Song song = restartSongIn(bytes);
-    std::string_view text = bytes;
-    require(!song || nameOf(song) == takeLine(text));
+    static playtest::Stage game;
+    for (std::string note : {"", "musMa"}) {
+        note.append(bytes);
+        if (!writeSaveFile("restartmusic", note))
+            std::abort();
+        scrPlaySong(musLevelClear);
+        scrRestartMusic();
+        require(!saveFileExists("restartmusic"));
+        std::string_view text = note;
+        const std::string_view name = takeLine(text);
+        require(global.currentsong == findSong(name));
+        require(!global.currentsong || nameOf(global.currentsong) == name);
+    }
 }
