@@ -146,6 +146,7 @@ void restartFloor() {
     if (!canRewind())
         return restartGame();
     debugLog("The floor's checkpoint cannot be used, so the level starts again from its own.");
+    global.done_rooms = 0; // As the pause menu's rewind does: the floors are to be cleared again.
     rewindToLevelCheckpoint();
 }
 

@@ -78,6 +78,7 @@ TEST_F(SaveFaults, ADamagedFloorCheckpointRestartsTheLevelFromItsOwn) {
         global.myscore = 100;
         scrSaveFloor();
         global.myscore = 500;
+        global.done_rooms = 1;
         writeSaveFile(file, contents);
 
         dieAndPressR();
@@ -85,6 +86,7 @@ TEST_F(SaveFaults, ADamagedFloorCheckpointRestartsTheLevelFromItsOwn) {
         EXPECT_EQ(currentRoom(), rmLevelTest) << file;
         EXPECT_TRUE(scrMovingPlayerExists()) << file;
         EXPECT_EQ(global.myscore, 0) << file;
+        EXPECT_EQ(global.done_rooms, 0) << file;
         EXPECT_TRUE(game.logged(std::string(file) + " is not used")) << file;
     }
     EXPECT_TRUE(game.logged("starts again from its own"));
