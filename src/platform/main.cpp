@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <thread>
 
 namespace palmora::platform {
 
@@ -70,7 +69,8 @@ void run() {
         for (const std::string& url : frame.webPages)
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);
-        std::this_thread::sleep_until(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds));
+        if (!devices.waitUntil(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds)))
+            break;
     }
 }
 
