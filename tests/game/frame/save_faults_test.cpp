@@ -102,7 +102,9 @@ TEST_F(SaveFaults, ADamagedSettingsLayoutOrSongNoteIsLoggedByName) {
     const Damage damages[] = {
         {"vol.ini", "[AUDIO]\nSFX=loud\n", loadSettings, "vol.ini is not used: AUDIO SFX is not a number"},
         {"mobile_config.json", "{\"stickl\":", [] { TouchLayout::load(); },
-         "mobile_config.json is not used: it is not a whole layout"},
+         "mobile_config.json is not used: it is not whole JSON"},
+        {"mobile_config.json", "{}", [] { TouchLayout::load(); },
+         "mobile_config.json is not used: the control \"stickl\" is missing"},
         {"restartmusic", "musNoSuchSong\n", scrRestartMusic, "restartmusic is not used: its first line names no song"},
     };
     for (const Damage& damage : damages) {
