@@ -4,6 +4,7 @@
 #include "enemies/walking.hpp"
 #include "frame/checkpoint_files.hpp"
 #include "frame/effector.hpp"
+#include "frame/sound.hpp"
 #include "frame/startup.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -132,9 +133,21 @@ bool scrLoadFloor() {
     return true;
 }
 
+void rewindToLevelCheckpoint() {
+    custom_game_load(levelSlot);
+    scrRestartMusic();
+    if (!isPlaying(global.currentsong))
+        scrPlaySong(global.currentsong);
+}
+
 void restartFloor() {
-    if (!scrLoadFloor())
-        restartGame();
+    if (scrLoadFloor())
+        return;
+    if (!canRewind())
+        return restartGame();
+    debugLog("The floor's checkpoint cannot be used, so the level starts again from its own.");
+    global.done_rooms = 0; // As the pause menu's rewind does: the floors are to be cleared again.
+    rewindToLevelCheckpoint();
 }
 
 } // namespace palmora

@@ -20,7 +20,10 @@ bool canRewind();
 void scrSaveFloor();
 /// Wipes the floor's gore and loads the floor checkpoint, if there is a usable one.
 bool scrLoadFloor();
-/// What R does for a dead player: reloads the floor, or restarts the game if it cannot.
+/// The pause menu's rewind: the level checkpoint, with the music it had.
+void rewindToLevelCheckpoint();
+/// What R does for a dead player: reloads the floor; if its checkpoint is unusable, rewinds to the level's; and
+/// restarts the game if neither can be loaded.
 void restartFloor();
 
 /// Both change room when the frame ends, without a fade.

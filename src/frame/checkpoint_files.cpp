@@ -40,8 +40,8 @@ std::string snapshotFile(std::string_view what, std::string_view slot) {
 
 void writeFiles(std::string_view slot, Room room, Point viewCorner, std::string instances, std::string globals) {
     writeSaveFiles({
-        {snapshotFile("instances", slot), std::move(instances)},
         {std::string(slot), fmt::format("{}\n{}\n{}\n", room.index, viewCorner.x, viewCorner.y)},
+        {snapshotFile("instances", slot), std::move(instances)},
         {snapshotFile("globals", slot), std::move(globals)},
     });
 }
@@ -67,26 +67,60 @@ void Checkpoint::writeThisMoment(std::string_view slot) {
     writeFiles(slot, currentRoom(), view.corner(), snapshotText(standsOutsideTheGame), globalsOfThisMoment().dump());
 }
 
-std::optional<Checkpoint> Checkpoint::parse(std::string_view slotText, std::string_view instancesText,
-                                            std::string_view globalsText) {
+namespace {
+
+/// The checkpoint, or the file that spoils it and how.
+struct Parsed {
+    std::optional<Checkpoint> checkpoint = {};
+    int damagedFile = 0; ///< 0 the slot's own, 1 the instances, 2 the globals.
+    std::string_view damage = {};
+};
+
+Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std::string_view globalsText) {
     const std::optional<double> roomNumber = takeNumberLine(slotText);
     const std::optional<double> viewX = takeNumberLine(slotText);
     const std::optional<double> viewY = takeNumberLine(slotText);
-    const Room room = roomNumber ? roomNumbered(floorToInt(*roomNumber)) : Room{};
-    if (!room || !viewX || !viewY)
-        return std::nullopt;
+    if (!roomNumber || !viewX || !viewY)
+        return {.checkpoint = {}, .damagedFile = 0, .damage = "it does not hold three numbers"};
+    const Room room = roomNumbered(floorToInt(*roomNumber));
+    if (!room)
+        return {.checkpoint = {}, .damagedFile = 0, .damage = "it names no room"};
 
     std::optional<Json> instances = Json::parse(instancesText);
+    if (!instances)
+        return {.checkpoint = {}, .damagedFile = 1, .damage = "it is not whole JSON"};
+    if (!isSoundSnapshot(*instances))
+        return {.checkpoint = {}, .damagedFile = 1, .damage = "a record does not fit what it would be written to"};
     const std::optional<Json> globals = Json::parse(globalsText);
-    if (!instances || !isSoundSnapshot(*instances) || !globals || !globals->isObject() ||
-        !Fields(global).accepts(*globals))
-        return std::nullopt;
-    return Checkpoint{room, {*viewX, *viewY}, std::move(*instances), withoutLiveGlobals(*globals)};
+    if (!globals)
+        return {.checkpoint = {}, .damagedFile = 2, .damage = "it is not whole JSON"};
+    if (!globals->isObject() || !Fields(global).accepts(*globals))
+        return {.checkpoint = {}, .damagedFile = 2, .damage = "a value does not fit its global"};
+    return {.checkpoint = Checkpoint{room, {*viewX, *viewY}, std::move(*instances), withoutLiveGlobals(*globals)}};
+}
+
+} // namespace
+
+std::optional<Checkpoint> Checkpoint::parse(std::string_view slotText, std::string_view instancesText,
+                                            std::string_view globalsText) {
+    return parseFiles(slotText, instancesText, globalsText).checkpoint;
 }
 
 std::optional<Checkpoint> Checkpoint::read(std::string_view slot) {
-    const auto textOf = [](std::string_view file) { return readSaveFile(file).value_or(""); };
-    return parse(textOf(slot), textOf(snapshotFile("instances", slot)), textOf(snapshotFile("globals", slot)));
+    const std::vector<std::string> names = {std::string(slot), snapshotFile("instances", slot),
+                                            snapshotFile("globals", slot)};
+    const std::vector<std::optional<std::string>> texts = readSaveFiles(names);
+    for (std::size_t file = 0; file < names.size(); ++file) {
+        if (!texts[file]) {
+            if (saveFileExists(slot))
+                logRefusal(names[file], "it is missing or cannot be read, so the checkpoint is not whole");
+            return std::nullopt;
+        }
+    }
+    Parsed parsed = parseFiles(*texts[0], *texts[1], *texts[2]);
+    if (!parsed.checkpoint)
+        logRefusal(names[parsed.damagedFile], parsed.damage);
+    return std::move(parsed.checkpoint);
 }
 
 void Checkpoint::write(std::string_view slot) const {

@@ -68,12 +68,19 @@ void forgetRestartSong() {
     deleteSaveFile(restartNote);
 }
 
+Song restartSongIn(std::string_view note) {
+    const std::string_view name = takeLine(note);
+    const Song song = findSong(name);
+    if (!song && !name.empty())
+        logRefusal(restartNote, "its first line names no song, so none plays");
+    return song;
+}
+
 void scrRestartMusic() {
     const std::optional<std::string> note = readSaveFile(restartNote);
     if (!note)
         return;
-    std::string_view text = *note;
-    scrPlaySong(findSong(takeLine(text)));
+    scrPlaySong(restartSongIn(*note));
     forgetRestartSong();
 }
 

@@ -27,6 +27,8 @@ void bgm_FadeVol(Audio audio, double gain, double milliseconds);
 
 void noteRestartSong(Song song);
 void forgetRestartSong();
+/// The song that the text of the restart note names; none, logged, for a name that is no song's.
+Song restartSongIn(std::string_view note);
 /// Starts the noted song, if there is a note, and removes the note.
 void scrRestartMusic();
 /// Stops the current song and notes the one that this room restarts with.

@@ -56,14 +56,19 @@ TouchLayout TouchLayout::default_config() {
             }};
 }
 
-std::optional<TouchLayout> TouchLayout::parse(std::string_view json) {
+std::optional<TouchLayout> TouchLayout::parse(std::string_view json, std::string* refusal) {
+    const auto refuse = [&](std::string why) {
+        if (refusal)
+            *refusal = std::move(why);
+        return std::nullopt;
+    };
     const std::optional<Json> file = Json::parse(json.substr(0, json.find('\0')));
     if (!file)
-        return std::nullopt;
+        return refuse("it is not whole JSON");
     TouchLayout layout = default_config();
     for (Control& control : layout.controls)
         if (!readControl((*file)[control.key], control))
-            return std::nullopt;
+            return refuse("the control \"" + control.key + "\" is missing, out of place or has another's picture");
 
     const Json& brightness = (*file)["brightness"];
     if (brightness.isNull()) {
@@ -71,7 +76,7 @@ std::optional<TouchLayout> TouchLayout::parse(std::string_view json) {
         return layout;
     }
     if (!brightness.isNumber())
-        return std::nullopt;
+        return refuse("its brightness is not a number");
     layout.brightness = clamp(brightness.number(), 0, 1);
     return layout;
 }
@@ -80,9 +85,10 @@ TouchLayout TouchLayout::load() {
     const std::optional<std::string> text = readSaveFile(fileName);
     if (!text)
         return default_config();
-    if (std::optional<TouchLayout> layout = parse(*text))
+    std::string refusal;
+    if (std::optional<TouchLayout> layout = parse(*text, &refusal))
         return *layout;
-    debugLog("The touch layout is damaged; the built-in one is used.");
+    logRefusal(fileName, refusal + ", so the built-in layout is used");
     return default_config();
 }
 

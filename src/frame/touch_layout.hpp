@@ -27,8 +27,8 @@ struct TouchLayout {
 
     /// The built-in layout.
     static TouchLayout default_config();
-    /// Nothing unless the text places every control soundly.
-    static std::optional<TouchLayout> parse(std::string_view json);
+    /// Nothing unless the text places every control soundly; then, if asked, why not.
+    static std::optional<TouchLayout> parse(std::string_view json, std::string* refusal = nullptr);
     /// The layout in the save area, or the built-in one if that is missing or damaged.
     static TouchLayout load();
     void save() const;

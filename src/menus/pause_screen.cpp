@@ -11,16 +11,6 @@
 #include "presentation/tape_noise.hpp"
 
 namespace palmora {
-namespace {
-
-void rewindLevel() {
-    custom_game_load(levelSlot);
-    scrRestartMusic();
-    if (!isPlaying(global.currentsong))
-        scrPlaySong(global.currentsong);
-}
-
-} // namespace
 
 /// The frozen level, shown as a paused tape. It winds down before the level goes on.
 struct objPause : Kind<objPause> {
@@ -101,7 +91,7 @@ private:
         custom_room_goto(global.lastroom ? global.lastroom : rmTitle);
         saveVolumes();
         if (symbol == DeckSymbol::Rewind)
-            afterSteps(2, rewindLevel);
+            afterSteps(2, rewindToLevelCheckpoint);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace palmora::platform {
 
@@ -89,6 +90,19 @@ bool Devices::poll() {
         }
     }
     return true;
+}
+
+bool Devices::waitUntil(std::chrono::steady_clock::time_point due) {
+    constexpr std::chrono::milliseconds slice(5);
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT))
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= due)
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(due - now, slice));
+    }
 }
 
 void Devices::feedKeyboard(const SDL_Event& event) {

@@ -3,6 +3,7 @@
 #include "runtime/input.hpp"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <set>
 
@@ -17,6 +18,9 @@ public:
 
     /// Feeds all that has happened since the last call. Answers false once the window has been closed.
     bool poll();
+    /// Waits for the time, but answers false at once when the window is closed meanwhile, so that not even a frame
+    /// that stalls the game keeps it open. Every other event waits for the next poll.
+    bool waitUntil(std::chrono::steady_clock::time_point due);
 
 private:
     void feedKeyboard(const SDL_Event& event);

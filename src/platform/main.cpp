@@ -5,19 +5,20 @@
 #include "platform/pacer.hpp"
 #include "platform/renderer.hpp"
 #include "platform/sdl.hpp"
+#include "runtime/files.hpp"
 #include "runtime/room.hpp"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <random>
-#include <thread>
 
 namespace palmora::platform {
 
 namespace {
 
-std::ofstream logFile;
+using LogFile = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+LogFile logFile;
 
 std::string takeSdlText(char* text) {
     const Owner<char, SDL_free> owned(text);
@@ -43,8 +44,14 @@ void run() {
     const std::string dataFolder = findDataFolder();
     const std::string saveFolder = takeSdlText(SDL_GetPrefPath("", "kestrune-palmora"));
     if (!saveFolder.empty())
-        logFile.open(saveFolder + "debug.log");
-    const auto log = [](std::string_view text) { logFile << text << std::endl; };
+        logFile.reset(createFreshFile(saveFolder + "debug.log"));
+    const auto log = [](std::string_view text) {
+        if (logFile) {
+            std::fwrite(text.data(), 1, text.size(), logFile.get());
+            std::fputc('\n', logFile.get());
+            std::fflush(logFile.get());
+        }
+    };
     startGame(gameDescription(), {dataFolder, saveFolder, std::random_device()(), log});
 
     Renderer renderer(Renderer::Display::Window, dataFolder);
@@ -62,7 +69,8 @@ void run() {
         for (const std::string& url : frame.webPages)
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);
-        std::this_thread::sleep_until(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds));
+        if (!devices.waitUntil(pacer.next(Pacer::Clock::now(), frame.stallMilliseconds)))
+            break;
         mixer.play(frame.soundAfterStall());
     }
 }

@@ -4,11 +4,16 @@
 #include "runtime/system.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace palmora {
@@ -21,6 +26,7 @@ namespace {
 constexpr std::uintmax_t largestFile = 64 << 20;
 
 bool failureShown = false;
+FileFault injectedFault;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -35,33 +41,157 @@ fs::path savePath(std::string_view name) {
     return pathIn(internal::host().saveFolder, name);
 }
 
-fs::path temporaryPath(std::string_view name) {
-    fs::path path = savePath(name);
-    return path.empty() ? path : path += ".new";
+// Beside each file of the save area: the new contents until they replace it, and, while a group of files is
+// replaced, its old contents. A note of the group's first name says that the replacement has begun and is not over.
+std::string newName(std::string_view name) {
+    return std::string(name) + ".new";
+}
+std::string oldName(std::string_view name) {
+    return std::string(name) + ".old";
+}
+std::string noteName(std::string_view name) {
+    return std::string(name) + ".replacing";
 }
 
-std::optional<std::string> readWhole(const fs::path& path) {
+std::string reasonOf(int error) {
+    return std::strerror(error);
+}
+
+/// Zero, or the error that a test has this step of the save area fail with.
+int faultOf(std::string_view step, std::string_view name) {
+    return injectedFault ? injectedFault(step, name) : 0;
+}
+
+/// Nothing for a missing file; the reason for a file that is there and cannot be read.
+struct Read {
+    std::optional<std::string> contents;
+    std::string refusal = {};
+};
+
+Read readWhole(const fs::path& path) {
+    if (path.empty())
+        return {};
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    const File file(error || size > largestFile ? nullptr : std::fopen(path.c_str(), "rb"));
+    if (error)
+        return {.contents = {}, .refusal = error == std::errc::no_such_file_or_directory ? "" : error.message()};
+    if (size > largestFile)
+        return {.contents = {}, .refusal = fmt::format("it is {} bytes long, more than any file of the game", size)};
+    const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        return std::nullopt;
+        return {.contents = {}, .refusal = reasonOf(errno)};
     std::string contents(size, '\0');
     if (std::fread(contents.data(), 1, size, file.get()) != size)
-        return std::nullopt;
-    return contents;
+        return {.contents = {}, .refusal = "it ends before its length"};
+    return {.contents = std::move(contents), .refusal = {}};
 }
 
-bool writeWhole(const fs::path& path, const std::string& contents, Durability durability) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
-           std::fflush(file.get()) == 0 && (durability == Durability::Cached || fsync(fileno(file.get())) == 0);
+std::optional<std::string> readLogged(std::string_view name) {
+    Read read = readWhole(savePath(name));
+    if (!read.refusal.empty())
+        logRefusal(name, read.refusal);
+    return std::move(read.contents);
+}
+
+/// Zero, or the reason why not.
+int writeFresh(std::string_view name, const std::string& contents, Durability durability) {
+    if (const int fault = faultOf("write", name))
+        return fault;
+    const File file(createFreshFile(savePath(name).string()));
+    if (!file)
+        return errno;
+    if (std::fwrite(contents.data(), 1, contents.size(), file.get()) != contents.size() ||
+        std::fflush(file.get()) != 0 || (durability == Durability::Synced && fsync(fileno(file.get())) != 0))
+        return errno ? errno : EIO;
+    return 0;
+}
+
+int replace(std::string_view from, std::string_view to) {
+    if (const int fault = faultOf("rename", to))
+        return fault;
+    return std::rename(savePath(from).c_str(), savePath(to).c_str()) == 0 ? 0 : errno;
+}
+
+bool exists(std::string_view name) {
+    struct stat status {};
+    return ::lstat(savePath(name).c_str(), &status) == 0;
+}
+
+void remove(std::string_view name) {
+    ::unlink(savePath(name).c_str());
+}
+
+/// Keeps the file's present contents under its old name, without copying them where the disk allows.
+int keepOld(std::string_view name, Durability durability) {
+    if (const int fault = faultOf("keep", name))
+        return fault;
+    if (::link(savePath(name).c_str(), savePath(oldName(name)).c_str()) == 0)
+        return 0;
+    const Read read = readWhole(savePath(name));
+    return read.contents ? writeFresh(oldName(name), *read.contents, durability) : EIO;
+}
+
+/// Puts back the group's old files after an unfinished replacement. False if they are not all back.
+bool rollBack(const std::vector<std::string>& names) {
+    // The note names the files that had no old contents, which go. Any other without old contents beside it has
+    // been put back already.
+    const std::string note = noteName(names.front());
+    const std::optional<std::string> noted = readWhole(savePath(note)).contents;
+    if (!noted)
+        return false;
+    const std::string lines = '\n' + *noted;
+    bool back = true;
+    for (const std::string& name : names) {
+        remove(newName(name));
+        if (exists(oldName(name)))
+            back = replace(oldName(name), name) == 0 && back;
+        else if (lines.find('\n' + name + '\n') != std::string::npos)
+            remove(name);
+    }
+    if (back)
+        remove(note);
+    return back;
+}
+
+void reportFailure(const std::string& file, int error, std::string_view doing = "write") {
+    debugLog(fmt::format("cannot {} {} in {}: {}", doing, file, internal::host().saveFolder, reasonOf(error)));
+    if (!std::exchange(failureShown, true))
+        showMessage("The save folder cannot be written.#Checkpoints and settings will not be kept.");
+}
+
+bool writeOne(const SaveFile& file, Durability durability) {
+    int error = writeFresh(newName(file.name), file.contents, durability);
+    if (!error && (error = replace(newName(file.name), file.name)) == 0)
+        return true;
+    remove(newName(file.name));
+    reportFailure(file.name, error);
+    return false;
 }
 
 } // namespace
 
+std::FILE* createFreshFile(const std::string& path) {
+    if (path.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    // Whatever lies under the name goes, so that neither a link nor a file shared with another name is written.
+    ::unlink(path.c_str());
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file)
+        ::close(descriptor);
+    return file;
+}
+
+void logRefusal(std::string_view name, std::string_view reason) {
+    debugLog(fmt::format("{} is not used: {}.", name, reason));
+}
+
 std::optional<std::string> readDataFile(std::string_view name) {
-    return readWhole(pathIn(internal::host().dataFolder, name));
+    return readWhole(pathIn(internal::host().dataFolder, name)).contents;
 }
 
 bool saveFileExists(std::string_view name) {
@@ -70,33 +200,95 @@ bool saveFileExists(std::string_view name) {
 }
 
 std::optional<std::string> readSaveFile(std::string_view name) {
-    return readWhole(savePath(name));
+    return readLogged(name);
+}
+
+std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names) {
+    std::vector<std::optional<std::string>> contents;
+    if (names.empty())
+        return contents;
+    if (exists(noteName(names.front()))) {
+        debugLog(fmt::format("{} was cut short while being replaced, so the one before it is used.", names.front()));
+        if (!rollBack(names)) {
+            debugLog(fmt::format("{} cannot be put back as it was, so it is not used.", names.front()));
+            return std::vector<std::optional<std::string>>(names.size());
+        }
+    }
+    for (const std::string& name : names)
+        contents.push_back(readLogged(name));
+    return contents;
 }
 
 void deleteSaveFile(std::string_view name) {
-    ::unlink(savePath(name).c_str());
+    // A replacement cut short would otherwise bring the file back.
+    remove(noteName(name));
+    remove(oldName(name));
+    remove(name);
 }
 
 bool writeSaveFiles(const std::vector<SaveFile>& files, Durability durability) {
-    const auto write = [&](const SaveFile& file) {
-        return writeWhole(temporaryPath(file.name), file.contents, durability);
-    };
-    const auto replace = [](const SaveFile& file) {
-        return std::rename(temporaryPath(file.name).c_str(), savePath(file.name).c_str()) == 0;
-    };
-    if (std::ranges::all_of(files, write) && std::ranges::all_of(files, replace))
+    if (files.size() == 1)
+        return writeOne(files.front(), durability);
+    if (files.empty())
         return true;
 
+    std::vector<std::string> names;
     for (const SaveFile& file : files)
-        ::unlink(temporaryPath(file.name).c_str());
-    debugLog("cannot write " + files.front().name + " in " + internal::host().saveFolder);
-    if (!std::exchange(failureShown, true))
-        showMessage("The save folder cannot be written.#Checkpoints and settings will not be kept.");
-    return false;
+        names.push_back(file.name);
+    const std::string note = noteName(names.front());
+    // An earlier replacement that was cut short is undone before anything of this one lies beside it.
+    if (exists(note) && !rollBack(names)) {
+        reportFailure(note, EIO);
+        return false;
+    }
+
+    const auto giveUp = [&](const std::string& file, int error) {
+        for (const std::string& name : names) {
+            remove(newName(name));
+            remove(oldName(name));
+        }
+        reportFailure(file, error);
+        return false;
+    };
+    for (const SaveFile& file : files)
+        if (const int error = writeFresh(newName(file.name), file.contents, durability))
+            return giveUp(newName(file.name), error);
+    std::string newFiles;
+    for (const std::string& name : names) {
+        remove(oldName(name));
+        if (!exists(name))
+            newFiles += name + '\n';
+        else if (const int error = keepOld(name, durability))
+            return giveUp(oldName(name), error);
+    }
+    if (const int error = writeFresh(note, newFiles, durability))
+        return giveUp(note, error);
+
+    // From here until the note is gone, a reader puts the old files back.
+    for (const std::string& name : names) {
+        if (const int error = replace(newName(name), name)) {
+            rollBack(names);
+            reportFailure(name, error);
+            return false;
+        }
+    }
+    if (const int fault = faultOf("commit", note); fault || ::unlink(savePath(note).c_str()) != 0) {
+        const int error = fault ? fault : errno;
+        rollBack(names);
+        reportFailure(note, error, "remove");
+        return false;
+    }
+    for (const std::string& name : names)
+        remove(oldName(name));
+    return true;
 }
 
 bool writeSaveFile(std::string_view name, std::string contents, Durability durability) {
     return writeSaveFiles({{std::string(name), std::move(contents)}}, durability);
+}
+
+void injectFileFaults(FileFault fault) {
+    injectedFault = std::move(fault);
 }
 
 void internal::resetSaveArea() {

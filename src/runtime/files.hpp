@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +16,13 @@ std::optional<std::string> readDataFile(std::string_view name);
 // The save area. Names are relative to it, and one that would lead out of it names nothing.
 
 bool saveFileExists(std::string_view name);
+/// Nothing for a missing file, and for one that cannot be read, which is logged.
 std::optional<std::string> readSaveFile(std::string_view name);
+/// Files that writeSaveFiles wrote together. If their replacement was cut short, those it was replacing.
+std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names);
+/// For a file that is not used as it stands: says so in the log, with the reason.
+void logRefusal(std::string_view name, std::string_view reason);
+/// Also the first file of a group, which then reads as missing, whatever became of its last replacement.
 void deleteSaveFile(std::string_view name);
 
 enum class Durability {
@@ -26,17 +35,30 @@ struct SaveFile {
     std::string contents;
 };
 
-/// Writes to temporary names and renames only when all are written, so a failure leaves the old files whole.
-/// The first failure of a run is shown to the player.
+/// Replaces the files all together or not at all, even if the game is killed on the way: they are written beside the
+/// old ones, which a reader gets back until every new one is in place. A failure is logged with the file and the
+/// reason, and the first of a run is shown to the player.
 bool writeSaveFiles(const std::vector<SaveFile>& files, Durability durability = Durability::Cached);
 bool writeSaveFile(std::string_view name, std::string contents, Durability durability = Durability::Cached);
 
-/// An ini file of the save area. A missing or damaged one reads as empty.
+/// A new file at the path, for writing: whatever lay under that name, a link among them, is removed first and left as
+/// it was. Null, with errno set, if there can be none.
+std::FILE* createFreshFile(const std::string& path);
+
+/// For tests: asked before each step that changes the save area ("write", "keep", "rename", "commit") with the name
+/// it makes; a non-zero answer is the error that the step fails with.
+using FileFault = std::function<int(std::string_view step, std::string_view name)>;
+void injectFileFaults(FileFault fault);
+
+/// An ini file of the save area, read through once. A missing one reads as empty, and so does a damaged one, which is
+/// logged.
 class IniFile {
 public:
     explicit IniFile(std::string name);
     /// With these contents, whatever the file holds.
-    IniFile(std::string name, std::string contents) : name_(std::move(name)), contents_(std::move(contents)) {}
+    IniFile(std::string name, std::string_view contents);
+    IniFile(IniFile&&) noexcept;
+    ~IniFile();
 
     std::string text(const char* section, const char* key, const char* fallback) const;
     /// The fallback also stands in for a value that is not a finite number.
@@ -47,8 +69,9 @@ public:
     bool save() const;
 
 private:
+    struct Parsed;
     std::string name_;
-    std::string contents_;
+    std::unique_ptr<Parsed> parsed_;
 };
 
 } // namespace palmora

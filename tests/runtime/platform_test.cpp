@@ -100,6 +100,24 @@ TEST_F(Desktop, FourFingersAreFollowedAndALiftedOneFreesItsPoint) {
     EXPECT_NEAR(touch(1).position.x, touchSpace.x * 0.6, 1e-4);
 }
 
+TEST_F(Desktop, ClosingTheWindowEndsTheWaitForTheNextFrameAndKeepsOtherEvents) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    EXPECT_TRUE(devices.waitUntil(start + std::chrono::milliseconds(30)));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
+
+    SDL_Event closed{.quit = {}};
+    closed.type = SDL_QUIT;
+    for (SDL_Event event : {key(SDL_KEYDOWN, SDL_SCANCODE_Z), closed})
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    start = Clock::now();
+    EXPECT_FALSE(devices.waitUntil(start + std::chrono::seconds(5))) << "as in the return card's stall of a second";
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(devices.poll());
+    game.step();
+    EXPECT_TRUE(wasPressed(Key::Z));
+}
+
 TEST_F(Desktop, AudioThatCannotBeReadIsLoggedAndPassedOver) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     platform::Mixer mixer("nowhere");
