@@ -2,6 +2,7 @@
 
 #include "assets/fonts.hpp"
 #include "frame/globals.hpp"
+#include "frame/settings.hpp"
 #include "frame/startup.hpp"
 #include "rooms/setup.hpp"
 #include "rooms/start_settings.hpp"
@@ -18,6 +19,7 @@ const GameDescription& gameDescription() {
         .applySetup = applySetup,
         .roomCreated = applyStartSettings,
         .fallingBack = abandonStory,
+        .leaving = saveSettings,
     };
     return game;
 }

@@ -34,6 +34,14 @@ void saveVolumes() {
     file.save();
 }
 
+void saveSettings() {
+    IniFile file(fileName);
+    file.set("AUDIO", "SFX", global.sfx_vol);
+    file.set("AUDIO", "MVOL", global.mvol);
+    file.set("LANG", "CURRENT", global.current_lang);
+    file.save();
+}
+
 void saveLanguage() {
     IniFile file(fileName);
     file.set("LANG", "CURRENT", global.current_lang);

@@ -21,5 +21,7 @@ void loadSettings();
 /// Each writes its part of the file from the globals, and keeps the rest.
 void saveVolumes();
 void saveLanguage();
+/// Both at once, as the game is left.
+void saveSettings();
 
 } // namespace palmora

@@ -56,13 +56,21 @@ struct Item {
     std::string_view text;
     Room room; ///< None: the game ends.
     bool endsTitleSong;
+    MenuScreen::Rates leaving = {.sweep = 0.02, .glow = 0.01};
 };
 
+/// Someone who quits wants to be gone: the same white and black, over in well under a second.
+constexpr MenuScreen::Rates quitting{.sweep = 0.04, .glow = 0.04};
+
+// clang-format off
 constexpr Item items[] = {
-    {"NEW GAME", rmIntro, true}, {"CONTINUE", rmLevelSelect, false},
-    {"EDITOR", Room1, false},    {"OPTIONS", rmOptions, false},
-    {"QUIT GAME", {}, true},
+    {"NEW GAME", rmIntro, true},
+    {"CONTINUE", rmLevelSelect, false},
+    {"EDITOR", Room1, false},
+    {"OPTIONS", rmOptions, false},
+    {"QUIT GAME", {}, true, quitting},
 };
+// clang-format on
 constexpr int itemCount = std::size(items);
 constexpr Box firstItem{180, 122, 300, 144};
 constexpr double restingExtrusion = 3;
@@ -150,7 +158,7 @@ private:
     }
 
     void leave(const Item& item) {
-        const bool black = fadeOut({.sweep = 0.02, .glow = 0.01});
+        const bool black = fadeOut(item.leaving);
         if (item.endsTitleSong && atLeast(alpha2, 1))
             scrSongVolume(max(1 - alpha1, 0));
         if (!black)

@@ -11,6 +11,7 @@ using namespace internal;
 namespace {
 
 GameDescription description;
+bool running = false; ///< Between a start and its stop.
 Host runningOn;
 FrameOutput building;
 FrameOutput finished;
@@ -60,6 +61,7 @@ void startGame(const GameDescription& game, Host host) {
     runningOn = std::move(host);
     stopGame();
     loadAssets();
+    running = true;
     seedRandom(runningOn.seed);
     if (description.resetState)
         description.resetState();
@@ -67,6 +69,9 @@ void startGame(const GameDescription& game, Host host) {
 }
 
 void stopGame() {
+    if (running && description.leaving)
+        description.leaving();
+    running = false;
     population.reset(description.kindNames.size());
     forgetRooms();
     resetSystem();

@@ -26,6 +26,8 @@ struct GameDescription {
     void (*roomCreated)(Room room) = nullptr;
     /// Runs between two rooms, when the fallback room is about to stand in for the second.
     void (*fallingBack)() = nullptr;
+    /// Runs once as the game is left, by its own end or by the window closing, while its state is still whole.
+    void (*leaving)() = nullptr;
 };
 
 struct Host {

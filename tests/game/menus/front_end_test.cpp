@@ -5,6 +5,9 @@
 #include "game/game_test.hpp"
 #include "runtime/files.hpp"
 
+#include <fstream>
+#include <iterator>
+
 namespace palmora {
 namespace {
 
@@ -39,6 +42,23 @@ TEST_F(Menus, QuitFadesTheSongAndEndsTheGame) {
     game.step(200);
     EXPECT_TRUE(hasGameEnded());
     EXPECT_NEAR(gainOf(musTitle), 0, 1e-6);
+}
+
+TEST_F(Menus, QuitIsOverWithinASecondAndLeavingTheGameStoresTheSettings) {
+    game.enter(rmTitle);
+    game.step(150);
+    global.mvol = 0.3;
+    game.pointAt({240, 220});
+    game.step();
+    type({Key::MouseLeft});
+    game.step(stepsPerSecond);
+    EXPECT_TRUE(hasGameEnded());
+
+    stopGame();
+    std::ifstream file(game.saveFolder() + "/vol.ini");
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find("MVOL=0.3"), std::string::npos) << text;
+    EXPECT_NE(text.find("CURRENT=English"), std::string::npos) << text;
 }
 
 TEST_F(Menus, OptionsLockTheCursorWhileEditingAndTheLastWishDecides) {
