@@ -78,6 +78,7 @@ TEST_F(Doorways, ADoorwayPassesWhileALaneOfThePlayersWidthStaysFree) {
         {'D', "sprRug 131 56 90"},  // Flat on the floor.
         {'D', "sprDesk 160 56 90"}, // Far enough from the wall to stand between.
         {'|', "sprDesk 143 56 90"}, // There is no doorway.
+        {' ', "objEditorDoorV 128 32 unchecked\nsprDesk 143 56 90"},
     };
     for (const Case& room : free)
         EXPECT_EQ(bake(besideADoor(room.between, room.place)), "") << room.place;
@@ -96,6 +97,7 @@ TEST_F(Doorways, ABlockedDoorwayIsReportedOnItsLineWithWhatBlocksItAndWhere) {
           "the sprDesk of line 11 takes x 138 to 148, y 46 to 64",
           "the widest lane free from 14 px before the wall to 14 px beyond it is 6 px"}},
         {besideADoor('L', "\nsprDesk 118 58 90"), {":6: error:", "objEditorDoorV at 128, 32", "sprDesk of line 12"}},
+        {besideADoor(' ', "objEditorDoorV 128 32\nsprDesk 143 56 90"), {":11: error:", "sprDesk of line 12"}},
         {aboveAGap("sprDesk 80 70"),
          {":7: error: the player (14 px) cannot pass the gap in the wall at 64, 64:",
           "the sprDesk of line 11 takes x 70 to 90, y 65 to 75", "is 6 px"}},

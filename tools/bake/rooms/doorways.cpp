@@ -158,7 +158,7 @@ std::string describeBlockers(const Lane& lane) {
 std::vector<Doorway> doorwaysOf(const Room& room) {
     std::vector<Doorway> found;
     for (const Placed& placed : room.instances)
-        if (placed.role == Role::door)
+        if (placed.role == Role::door && placed.checked)
             if (const auto doorway = doorwayOf(placed))
                 found.push_back(*doorway);
     addOpenGaps(room, found);
