@@ -52,8 +52,8 @@ bool isEmpty(Area area) {
 
 /// A piece of wall, glass or bars of the usual length, as the plan lays them; whether it lies across.
 std::optional<bool> pieceLies(const Placed& piece) {
-    if (!blocksPaths(piece) || !piece.sprite || piece.angle() != 0 || piece.number("image_xscale", 1) != 1 ||
-        piece.number("image_yscale", 1) != 1)
+    if (!blocksPaths(piece) || piece.role == Role::door || !piece.sprite || piece.angle() != 0 ||
+        piece.number("image_xscale", 1) != 1 || piece.number("image_yscale", 1) != 1)
         return std::nullopt;
     const Image& frame = piece.sprite->frames[0];
     if (frame.width == wallLength && frame.height == wallThickness)
