@@ -1,5 +1,6 @@
 #include "bake/rooms/checks.hpp"
 
+#include "bake/rooms/doorways.hpp"
 #include "bake/rooms/ground.hpp"
 
 #include <cmath>
@@ -14,12 +15,6 @@ constexpr Point bigLiftStand{48, 32};
 
 Point rounded(std::pair<double, double> point) {
     return {static_cast<int>(std::lround(point.first)), static_cast<int>(std::lround(point.second))};
-}
-
-bool blocksPaths(const Placed& placed) {
-    if (placed.role == Role::door)
-        return placed.number("solid") != 0;
-    return placed.role == Role::wall || placed.role == Role::window || placed.role == Role::obstacle;
 }
 
 /// Where a figure stands when it is, leaves or uses this thing; nothing for scenery.
@@ -132,6 +127,7 @@ void checkRoom(const Room& room, const std::map<std::string, const Room*>& rooms
             diagnostics.error(line.place, reason);
     };
     checkWallRuns(room, diagnostics);
+    checkDoorways(room, diagnostics);
     const WalkGrid grid(room);
     for (const Placed& placed : room.instances) {
         const auto point = standingPoint(placed);

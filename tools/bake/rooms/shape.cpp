@@ -54,6 +54,12 @@ const Image& shownFrame(const Placed& placed) {
     return frames[static_cast<std::size_t>(std::abs(placed.number("image_index"))) % frames.size()];
 }
 
+bool blocksPaths(const Placed& placed) {
+    if (placed.role == Role::door)
+        return placed.number("solid") != 0;
+    return placed.role == Role::wall || placed.role == Role::window || placed.role == Role::obstacle;
+}
+
 std::vector<Point> footprint(const Placed& placed) {
     std::vector<Point> pixels;
     if (!placed.sprite)

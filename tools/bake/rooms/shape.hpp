@@ -27,6 +27,9 @@ const Image& shownFrame(const Placed& placed);
 /// The pixels of the room that the thing's collision shape covers.
 std::vector<Point> footprint(const Placed& placed);
 
+/// Walls, glass, furniture and locked doors, which stop figures and the paths they plan.
+bool blocksPaths(const Placed& placed);
+
 /// Which instance stands on each pixel of a room.
 class Occupancy {
 public:
