@@ -4,6 +4,7 @@
 #include "runtime/maths.hpp"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 
@@ -13,7 +14,46 @@ namespace {
 
 const Json nothing;
 
-/// Builds a Json straight from the parser's events.
+/// Values are copied and freed recursively, so a damaged file must not nest without end.
+constexpr int maxDepth = 64;
+
+/// Copies what the parser has checked into a Json, refusing only what nests too deeply.
+bool copy(simdjson::dom::element element, Json& into, int depth) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::ARRAY: {
+        if (depth == maxDepth)
+            return false;
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        into = Json::array();
+        into.reserve(array.size());
+        for (const simdjson::dom::element entry : array)
+            if (!copy(entry, into.push({}), depth + 1))
+                return false;
+        return true;
+    }
+    case element_type::OBJECT: {
+        if (depth == maxDepth)
+            return false;
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        into = Json::object(object.size());
+        for (const simdjson::dom::key_value_pair member : object)
+            if (!copy(member.value, into.add(member.key, {}), depth + 1))
+                return false;
+        return true;
+    }
+    case element_type::INT64: into = static_cast<double>(element.get_int64().value_unsafe()); return true;
+    case element_type::UINT64: into = static_cast<double>(element.get_uint64().value_unsafe()); return true;
+    case element_type::DOUBLE: into = element.get_double().value_unsafe(); return true;
+    case element_type::STRING: into = std::string(element.get_string().value_unsafe()); return true;
+    case element_type::BOOL: into = element.get_bool().value_unsafe() ? 1.0 : 0.0; return true;
+    case element_type::NULL_VALUE: into = Json(); return true;
+    }
+    return false;
+}
+
+/// Builds a Json straight from the events of the library's parser, which reads the numbers that the fast one cannot
+/// hold.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json result;
@@ -36,9 +76,6 @@ public:
     }
 
 private:
-    /// Values are copied and freed recursively, so a damaged file must not nest without end.
-    static constexpr std::size_t maxDepth = 64;
-
     Json& store(Json value) {
         if (open_.empty())
             return result = std::move(value);
@@ -54,7 +91,7 @@ private:
         if (!open_.empty() && open_.back()->size() > 0)
             container.reserve(open_.back()->items().back().size());
         open_.push_back(&store(std::move(container)));
-        return open_.size() <= maxDepth;
+        return open_.size() <= std::size_t(maxDepth);
     }
     bool close() {
         open_.pop_back();
@@ -81,10 +118,26 @@ Json Json::object(std::size_t expectedMembers) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    Builder builder;
-    if (!nlohmann::json::sax_parse(text, &builder))
+    // The parser keeps its buffers from one text to the next.
+    thread_local simdjson::dom::parser parser;
+    // The library's parser skips a byte order mark, as editors write one.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    simdjson::dom::element root;
+    if (const simdjson::error_code error = parser.parse(text.data(), text.size()).get(root)) {
+        // Integers beyond 64 bits are numbers all the same, read as the nearest double.
+        if (error != simdjson::NUMBER_ERROR)
+            return std::nullopt;
+        Builder builder;
+        if (!nlohmann::json::sax_parse(text, &builder))
+            return std::nullopt;
+        return std::move(builder.result);
+    }
+    Json result;
+    if (!copy(root, result, 0))
         return std::nullopt;
-    return std::move(builder.result);
+    return result;
 }
 
 std::string Json::dump() const {
