@@ -17,41 +17,6 @@ const Json nothing;
 /// Values are copied and freed recursively, so a damaged file must not nest without end.
 constexpr int maxDepth = 64;
 
-/// Copies what the parser has checked into a Json, refusing only what nests too deeply.
-bool copy(simdjson::dom::element element, Json& into, int depth) {
-    using simdjson::dom::element_type;
-    switch (element.type()) {
-    case element_type::ARRAY: {
-        if (depth == maxDepth)
-            return false;
-        const simdjson::dom::array array = element.get_array().value_unsafe();
-        into = Json::array();
-        into.reserve(array.size());
-        for (const simdjson::dom::element entry : array)
-            if (!copy(entry, into.push({}), depth + 1))
-                return false;
-        return true;
-    }
-    case element_type::OBJECT: {
-        if (depth == maxDepth)
-            return false;
-        const simdjson::dom::object object = element.get_object().value_unsafe();
-        into = Json::object(object.size());
-        for (const simdjson::dom::key_value_pair member : object)
-            if (!copy(member.value, into.add(member.key, {}), depth + 1))
-                return false;
-        return true;
-    }
-    case element_type::INT64: into = static_cast<double>(element.get_int64().value_unsafe()); return true;
-    case element_type::UINT64: into = static_cast<double>(element.get_uint64().value_unsafe()); return true;
-    case element_type::DOUBLE: into = element.get_double().value_unsafe(); return true;
-    case element_type::STRING: into = std::string(element.get_string().value_unsafe()); return true;
-    case element_type::BOOL: into = element.get_bool().value_unsafe() ? 1.0 : 0.0; return true;
-    case element_type::NULL_VALUE: into = Json(); return true;
-    }
-    return false;
-}
-
 /// Builds a Json straight from the events of the library's parser, which reads the numbers that the fast one cannot
 /// hold.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
@@ -104,6 +69,59 @@ private:
 
 } // namespace
 
+/// Copies what the fast parser has checked into a Json, building each value in its place, and refuses only what nests
+/// too deeply.
+struct ParsedJson {
+    static bool copy(simdjson::dom::element element, Json& into, int depth) {
+        using simdjson::dom::element_type;
+        switch (element.type()) {
+        case element_type::ARRAY: {
+            if (depth == maxDepth)
+                return false;
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            into.type_ = Json::Type::Array;
+            into.items_.resize(array.size());
+            Json* entry = into.items_.data();
+            for (const simdjson::dom::element parsed : array)
+                if (!copy(parsed, *entry++, depth + 1))
+                    return false;
+            return true;
+        }
+        case element_type::OBJECT: {
+            if (depth == maxDepth)
+                return false;
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            into.type_ = Json::Type::Object;
+            into.items_.resize(object.size());
+            into.keys_.reserve(object.size());
+            Json* value = into.items_.data();
+            for (const simdjson::dom::key_value_pair member : object) {
+                into.keys_.emplace_back(member.key);
+                if (!copy(member.value, *value++, depth + 1))
+                    return false;
+            }
+            return true;
+        }
+        case element_type::INT64: return number(into, static_cast<double>(element.get_int64().value_unsafe()));
+        case element_type::UINT64: return number(into, static_cast<double>(element.get_uint64().value_unsafe()));
+        case element_type::DOUBLE: return number(into, element.get_double().value_unsafe());
+        case element_type::BOOL: return number(into, element.get_bool().value_unsafe() ? 1 : 0);
+        case element_type::STRING:
+            into.type_ = Json::Type::Text;
+            into.text_ = element.get_string().value_unsafe();
+            return true;
+        case element_type::NULL_VALUE: return true;
+        }
+        return false;
+    }
+
+    static bool number(Json& into, double value) {
+        into.type_ = Json::Type::Number;
+        into.number_ = value;
+        return true;
+    }
+};
+
 Json Json::array() {
     Json json;
     json.type_ = Type::Array;
@@ -135,7 +153,7 @@ std::optional<Json> Json::parse(std::string_view text) {
         return std::move(builder.result);
     }
     Json result;
-    if (!copy(root, result, 0))
+    if (!ParsedJson::copy(root, result, 0))
         return std::nullopt;
     return result;
 }

@@ -49,6 +49,8 @@ public:
     bool operator==(const Json&) const;
 
 private:
+    friend struct ParsedJson;
+
     Type type_ = Type::Null;
     double number_ = 0;
     std::string text_;
