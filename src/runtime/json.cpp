@@ -80,8 +80,9 @@ struct ParsedJson {
                 return false;
             const simdjson::dom::array array = element.get_array().value_unsafe();
             into.type_ = Json::Type::Array;
-            into.items_.resize(array.size());
-            Json* entry = into.items_.data();
+            std::vector<Json>& entries = into.payload().items;
+            entries.resize(array.size());
+            Json* entry = entries.data();
             for (const simdjson::dom::element parsed : array)
                 if (!copy(parsed, *entry++, depth + 1))
                     return false;
@@ -92,11 +93,12 @@ struct ParsedJson {
                 return false;
             const simdjson::dom::object object = element.get_object().value_unsafe();
             into.type_ = Json::Type::Object;
-            into.items_.resize(object.size());
-            into.keys_.reserve(object.size());
-            Json* value = into.items_.data();
+            Json::Payload& members = into.payload();
+            members.items.resize(object.size());
+            members.keys.reserve(object.size());
+            Json* value = members.items.data();
             for (const simdjson::dom::key_value_pair member : object) {
-                into.keys_.emplace_back(member.key);
+                members.keys.emplace_back(member.key);
                 if (!copy(member.value, *value++, depth + 1))
                     return false;
             }
@@ -108,7 +110,7 @@ struct ParsedJson {
         case element_type::BOOL: return number(into, element.get_bool().value_unsafe() ? 1 : 0);
         case element_type::STRING:
             into.type_ = Json::Type::Text;
-            into.text_ = element.get_string().value_unsafe();
+            into.payload().text = element.get_string().value_unsafe();
             return true;
         case element_type::NULL_VALUE: return true;
         }
@@ -121,6 +123,28 @@ struct ParsedJson {
         return true;
     }
 };
+
+Json::Json(std::string text) : type_(Type::Text) {
+    payload().text = std::move(text);
+}
+
+Json::Json(const Json& other)
+    : type_(other.type_), number_(other.number_),
+      payload_(other.payload_ ? std::make_unique<Payload>(*other.payload_) : nullptr) {}
+
+Json& Json::operator=(const Json& other) {
+    if (this != &other)
+        *this = Json(other);
+    return *this;
+}
+
+Json::~Json() = default;
+
+Json::Payload& Json::payload() {
+    if (!payload_)
+        payload_ = std::make_unique<Payload>();
+    return *payload_;
+}
 
 Json Json::array() {
     Json json;
@@ -169,33 +193,40 @@ int Json::integer() const {
 }
 
 const Json& Json::at(std::size_t index) const {
-    return index < items_.size() ? items_[index] : nothing;
+    return index < items().size() ? items()[index] : nothing;
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    const auto found = std::find(keys_.begin(), keys_.end(), key);
-    return found == keys_.end() ? nothing : items_[found - keys_.begin()];
+    if (!payload_)
+        return nothing;
+    const std::vector<std::string>& keys = payload_->keys;
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? nothing : payload_->items[found - keys.begin()];
 }
 
 void Json::reserve(std::size_t count) {
-    items_.reserve(count);
+    if (count == 0)
+        return;
+    payload().items.reserve(count);
     if (isObject())
-        keys_.reserve(count);
+        payload().keys.reserve(count);
 }
 
 Json& Json::push(Json value) {
-    return items_.emplace_back(std::move(value));
+    return payload().items.emplace_back(std::move(value));
 }
 
 Json& Json::add(std::string_view key, Json value) {
-    keys_.emplace_back(key);
+    payload().keys.emplace_back(key);
     return push(std::move(value));
 }
 
 // Written out, because Clang 16 crashes on the defaulted form for a type that holds itself.
 bool Json::operator==(const Json& other) const {
-    return type_ == other.type_ && number_ == other.number_ && text_ == other.text_ && keys_ == other.keys_ &&
-           items_ == other.items_;
+    const Payload& mine = payload_ ? *payload_ : none;
+    const Payload& theirs = other.payload_ ? *other.payload_ : none;
+    return type_ == other.type_ && number_ == other.number_ && mine.text == theirs.text && mine.keys == theirs.keys &&
+           mine.items == theirs.items;
 }
 
 } // namespace palmora
