@@ -168,8 +168,9 @@ std::optional<Json> Json::parse(std::string_view text) {
         text.remove_prefix(byteOrderMark.size());
     simdjson::dom::element root;
     if (const simdjson::error_code error = parser.parse(text.data(), text.size()).get(root)) {
-        // Integers beyond 64 bits are numbers all the same, read as the nearest double.
-        if (error != simdjson::NUMBER_ERROR)
+        // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
+        // text at a zero byte, which no JSON text holds.
+        if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)
             return std::nullopt;
         Builder builder;
         if (!nlohmann::json::sax_parse(text, &builder))

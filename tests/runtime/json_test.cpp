@@ -6,6 +6,8 @@
 namespace palmora {
 namespace {
 
+using namespace std::string_view_literals;
+
 /// The same value as the library reads, with true and false as 1 and 0.
 Json asLibraryReadsIt(const nlohmann::ordered_json& value) {
     if (value.is_boolean())
@@ -123,6 +125,12 @@ TEST(JsonReading, AcceptsAndReadsWhatTheJsonLibraryDoes) {
             EXPECT_EQ(read->dump(), asLibraryReadsIt(nlohmann::ordered_json::parse(text)).dump()) << text;
         }
     }
+}
+
+TEST(JsonReading, NothingFollowsTheValueNotEvenAZeroByteAtWhichTheLibraryStops) {
+    for (const std::string_view text :
+         {"{}\0"sv, "6\n\0 1"sv, "0\0"sv, "[18446744073709551616]\0]"sv, "[1]\0{\"a\":"sv, "\"a\"\0\"b\""sv})
+        EXPECT_FALSE(Json::parse(text)) << text;
 }
 
 TEST(JsonReading, NestingIsBoundedAndTheDeepestAllowedIsRead) {
