@@ -2,6 +2,7 @@
 // software OpenGL, and RenderedTripFrame twice RenderedFrame; CheckpointSave 16 ms; CheckpointLoad 50 ms.
 
 #include "crowded_floor.hpp"
+#include "fill.hpp"
 #include "frame/checkpoint.hpp"
 
 #include <benchmark/benchmark.h>
@@ -29,12 +30,17 @@ void renderFrames(benchmark::State& state, std::initializer_list<KindId> effects
     CrowdedFloor floor(1, true);
     for (const KindId effect : effects)
         spawn(effect, {});
+    double filled = 0;
     for (auto _ : state) {
         floor.step();
         // Reading a pixel back makes the renderer finish the whole picture.
         benchmark::DoNotOptimize(floor.pixel({}));
+        state.PauseTiming();
+        filled += pixelsFilled(floor.lastFrame().picture);
+        state.ResumeTiming();
     }
     reportLoad(state, floor);
+    state.counters["Mpx"] = filled / 1e6 / static_cast<double>(state.iterations());
 }
 
 void renderPlainFrames(benchmark::State& state) {

@@ -112,6 +112,7 @@ void internal::runDrawPass() {
     runByDepth(Handler::Overlay, &Instance::overlay);
     drawMessages();
     canvas.aimAt(frameSurface());
+    internal::spareFill(internal::output().picture);
 }
 
 } // namespace palmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/draw_list.hpp"
+
 #include "runtime/assets.hpp"
 #include "runtime/game.hpp"
 #include "runtime/kind.hpp"
@@ -60,6 +62,9 @@ Scenery& scenery();
 // Drawing
 void resetCanvas();
 void runDrawPass();
+/// Takes out of a finished frame the work whose pixels nothing shows: clears that are painted over before anything
+/// reads them, and blending under what is opaque. The picture stays the same to the pixel.
+void spareFill(DrawList& frame);
 
 // Audio
 void resetAudio();

@@ -4,6 +4,7 @@
 #include "runtime/maths.hpp"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 
@@ -13,7 +14,11 @@ namespace {
 
 const Json nothing;
 
-/// Builds a Json straight from the parser's events.
+/// Values are copied and freed recursively, so a damaged file must not nest without end.
+constexpr int maxDepth = 64;
+
+/// Builds a Json straight from the events of the library's parser, which reads the numbers that the fast one cannot
+/// hold.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Json result;
@@ -36,9 +41,6 @@ public:
     }
 
 private:
-    /// Values are copied and freed recursively, so a damaged file must not nest without end.
-    static constexpr std::size_t maxDepth = 64;
-
     Json& store(Json value) {
         if (open_.empty())
             return result = std::move(value);
@@ -54,7 +56,7 @@ private:
         if (!open_.empty() && open_.back()->size() > 0)
             container.reserve(open_.back()->items().back().size());
         open_.push_back(&store(std::move(container)));
-        return open_.size() <= maxDepth;
+        return open_.size() <= std::size_t(maxDepth);
     }
     bool close() {
         open_.pop_back();
@@ -66,6 +68,83 @@ private:
 };
 
 } // namespace
+
+/// Copies what the fast parser has checked into a Json, building each value in its place, and refuses only what nests
+/// too deeply.
+struct ParsedJson {
+    static bool copy(simdjson::dom::element element, Json& into, int depth) {
+        using simdjson::dom::element_type;
+        switch (element.type()) {
+        case element_type::ARRAY: {
+            if (depth == maxDepth)
+                return false;
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            into.type_ = Json::Type::Array;
+            std::vector<Json>& entries = into.payload().items;
+            entries.resize(array.size());
+            Json* entry = entries.data();
+            for (const simdjson::dom::element parsed : array)
+                if (!copy(parsed, *entry++, depth + 1))
+                    return false;
+            return true;
+        }
+        case element_type::OBJECT: {
+            if (depth == maxDepth)
+                return false;
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            into.type_ = Json::Type::Object;
+            Json::Payload& members = into.payload();
+            members.items.resize(object.size());
+            members.keys.reserve(object.size());
+            Json* value = members.items.data();
+            for (const simdjson::dom::key_value_pair member : object) {
+                members.keys.emplace_back(member.key);
+                if (!copy(member.value, *value++, depth + 1))
+                    return false;
+            }
+            return true;
+        }
+        case element_type::INT64: return number(into, static_cast<double>(element.get_int64().value_unsafe()));
+        case element_type::UINT64: return number(into, static_cast<double>(element.get_uint64().value_unsafe()));
+        case element_type::DOUBLE: return number(into, element.get_double().value_unsafe());
+        case element_type::BOOL: return number(into, element.get_bool().value_unsafe() ? 1 : 0);
+        case element_type::STRING:
+            into.type_ = Json::Type::Text;
+            into.payload().text = element.get_string().value_unsafe();
+            return true;
+        case element_type::NULL_VALUE: return true;
+        }
+        return false;
+    }
+
+    static bool number(Json& into, double value) {
+        into.type_ = Json::Type::Number;
+        into.number_ = value;
+        return true;
+    }
+};
+
+Json::Json(std::string text) : type_(Type::Text) {
+    payload().text = std::move(text);
+}
+
+Json::Json(const Json& other)
+    : type_(other.type_), number_(other.number_),
+      payload_(other.payload_ ? std::make_unique<Payload>(*other.payload_) : nullptr) {}
+
+Json& Json::operator=(const Json& other) {
+    if (this != &other)
+        *this = Json(other);
+    return *this;
+}
+
+Json::~Json() = default;
+
+Json::Payload& Json::payload() {
+    if (!payload_)
+        payload_ = std::make_unique<Payload>();
+    return *payload_;
+}
 
 Json Json::array() {
     Json json;
@@ -81,10 +160,27 @@ Json Json::object(std::size_t expectedMembers) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    Builder builder;
-    if (!nlohmann::json::sax_parse(text, &builder))
+    // The parser keeps its buffers from one text to the next.
+    thread_local simdjson::dom::parser parser;
+    // The library's parser skips a byte order mark, as editors write one.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    simdjson::dom::element root;
+    if (const simdjson::error_code error = parser.parse(text.data(), text.size()).get(root)) {
+        // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
+        // text at a zero byte, which no JSON text holds.
+        if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        Builder builder;
+        if (!nlohmann::json::sax_parse(text, &builder))
+            return std::nullopt;
+        return std::move(builder.result);
+    }
+    Json result;
+    if (!ParsedJson::copy(root, result, 0))
         return std::nullopt;
-    return std::move(builder.result);
+    return result;
 }
 
 std::string Json::dump() const {
@@ -98,33 +194,40 @@ int Json::integer() const {
 }
 
 const Json& Json::at(std::size_t index) const {
-    return index < items_.size() ? items_[index] : nothing;
+    return index < items().size() ? items()[index] : nothing;
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    const auto found = std::find(keys_.begin(), keys_.end(), key);
-    return found == keys_.end() ? nothing : items_[found - keys_.begin()];
+    if (!payload_)
+        return nothing;
+    const std::vector<std::string>& keys = payload_->keys;
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? nothing : payload_->items[found - keys.begin()];
 }
 
 void Json::reserve(std::size_t count) {
-    items_.reserve(count);
+    if (count == 0)
+        return;
+    payload().items.reserve(count);
     if (isObject())
-        keys_.reserve(count);
+        payload().keys.reserve(count);
 }
 
 Json& Json::push(Json value) {
-    return items_.emplace_back(std::move(value));
+    return payload().items.emplace_back(std::move(value));
 }
 
 Json& Json::add(std::string_view key, Json value) {
-    keys_.emplace_back(key);
+    payload().keys.emplace_back(key);
     return push(std::move(value));
 }
 
 // Written out, because Clang 16 crashes on the defaulted form for a type that holds itself.
 bool Json::operator==(const Json& other) const {
-    return type_ == other.type_ && number_ == other.number_ && text_ == other.text_ && keys_ == other.keys_ &&
-           items_ == other.items_;
+    const Payload& mine = payload_ ? *payload_ : none;
+    const Payload& theirs = other.payload_ ? *other.payload_ : none;
+    return type_ == other.type_ && number_ == other.number_ && mine.text == theirs.text && mine.keys == theirs.keys &&
+           mine.items == theirs.items;
 }
 
 } // namespace palmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,12 @@ public:
 
     Json() = default;
     Json(double number) : type_(Type::Number), number_(number) {}
-    Json(std::string text) : type_(Type::Text), text_(std::move(text)) {}
+    Json(std::string text);
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
     static Json array();
     static Json object(std::size_t expectedMembers = 0);
 
@@ -32,12 +38,12 @@ public:
 
     double number() const { return number_; }
     int integer() const;
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
 
     /// The entries of an array, or the members' values of an object.
-    const std::vector<Json>& items() const { return items_; }
-    std::size_t size() const { return items_.size(); }
-    const std::string& keyAt(std::size_t index) const { return keys_[index]; }
+    const std::vector<Json>& items() const;
+    std::size_t size() const { return items().size(); }
+    const std::string& keyAt(std::size_t index) const;
     const Json& at(std::size_t index) const;
     const Json& operator[](std::string_view key) const;
 
@@ -49,11 +55,40 @@ public:
     bool operator==(const Json&) const;
 
 private:
+    friend struct ParsedJson;
+    struct Payload;
+
+    Payload& payload();
+    static const Payload none;
+
+    // Numbers are most of what a file holds, so they are kept small, and all else lies in a payload of its own.
     Type type_ = Type::Null;
     double number_ = 0;
-    std::string text_;
-    std::vector<Json> items_;
-    std::vector<std::string> keys_;
+    std::unique_ptr<Payload> payload_;
 };
+
+/// A text, or the entries of an array, or those and the names of an object's members.
+struct Json::Payload {
+    std::string text;
+    std::vector<Json> items;
+    std::vector<std::string> keys;
+};
+
+inline const Json::Payload Json::none{};
+
+inline Json::Json(Json&& other) noexcept = default;
+inline Json& Json::operator=(Json&& other) noexcept = default;
+
+inline const std::string& Json::text() const {
+    return (payload_ ? *payload_ : none).text;
+}
+
+inline const std::vector<Json>& Json::items() const {
+    return (payload_ ? *payload_ : none).items;
+}
+
+inline const std::string& Json::keyAt(std::size_t index) const {
+    return payload_->keys[index];
+}
 
 } // namespace palmora

@@ -36,6 +36,10 @@ class Restoration {
 public:
     Restoration(const Json& snapshot, LeftAlone leftAlone) : snapshot_(snapshot), leftAlone_(leftAlone) {
         successors = &restored_;
+        // Each pass asks every record for its kind, whose member stands last.
+        kinds_.reserve(snapshot.size());
+        for (std::size_t i = 0; i < snapshot.size(); ++i)
+            kinds_.push_back(kindOfRecord(snapshot.at(i)));
     }
     ~Restoration() { successors = nullptr; }
 
@@ -44,27 +48,27 @@ public:
         keepSurvivors();
         for (Instance* stranger : strangers())
             stranger->destroy();
-        forRecords([&](InstanceId id, const Json& record) {
+        forRecords([&](InstanceId id, KindId, const Json& record) {
             if (restored_.contains(id))
                 remake(*restored_[id], record);
         });
-        forRecords([&](InstanceId id, const Json& record) {
+        forRecords([&](InstanceId id, KindId kind, const Json& record) {
             if (!restored_.contains(id))
-                remake(recreate(id, record), record);
+                remake(recreate(id, kind, record), record);
         });
         for (Instance* spawnedMeanwhile : strangers())
             population.discard(*spawnedMeanwhile);
         // Once more, now that every reference can be resolved and no creation handler is left to disturb the values.
         activateAll();
-        forRecords([&](InstanceId id, const Json& record) { settle(*restored_[id], record); });
+        forRecords([&](InstanceId id, KindId, const Json& record) { settle(*restored_[id], record); });
     }
 
 private:
     template <class Visit>
     void forRecords(Visit visit) const {
         for (std::size_t i = 0; i < snapshot_.size(); ++i)
-            if (!leftAlone_(kindOfRecord(snapshot_.at(i))))
-                visit(*idNamed(snapshot_.keyAt(i)), snapshot_.at(i));
+            if (!leftAlone_(kinds_[i]))
+                visit(*idNamed(snapshot_.keyAt(i)), kinds_[i], snapshot_.at(i));
     }
 
     void claim(InstanceId id, Instance& instance) {
@@ -74,9 +78,9 @@ private:
     }
 
     void keepSurvivors() {
-        forRecords([&](InstanceId id, const Json& record) {
+        forRecords([&](InstanceId id, KindId kind, const Json&) {
             // A file from an earlier run may hold an id that something else has now.
-            if (Instance* instance = findInstance(id); instance && instance->kind() == kindOfRecord(record))
+            if (Instance* instance = findInstance(id); instance && instance->kind() == kind)
                 claim(id, *instance);
         });
     }
@@ -89,9 +93,8 @@ private:
         return found;
     }
 
-    Instance& recreate(InstanceId id, const Json& record) {
-        Instance& instance =
-            population.add(kindOfRecord(record), {record["x"].number(), record["y"].number()}, population.newId());
+    Instance& recreate(InstanceId id, KindId kind, const Json& record) {
+        Instance& instance = population.add(kind, {record["x"].number(), record["y"].number()}, population.newId());
         instance.depth = record["depth"].number();
         claim(id, instance);
         return instance;
@@ -113,6 +116,7 @@ private:
 
     const Json& snapshot_;
     LeftAlone leftAlone_;
+    std::vector<KindId> kinds_;
     Successors restored_;
     std::unordered_set<const Instance*> claimed_;
 };

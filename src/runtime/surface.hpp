@@ -39,6 +39,9 @@ const Surface& frameSurface();
 inline constexpr int frameScale = 3;
 /// Whether the room's picture is put on the window. Off, a preDraw handler shows something else there.
 void showFrameSurface(bool shown);
+/// Whether each frame leaves out the drawing that nothing would show, which it does unless a comparison of pictures
+/// turns it off.
+void spareFill(bool on);
 
 /// A copy of a surface under a sprite's name, with its origin at the top left, for as long as this object lives.
 class CapturedSprite {
