@@ -59,6 +59,29 @@ TEST_F(Execution, EachMaskButTheTigerIsReplacedByHisFigure) {
     }
 }
 
+TEST_F(Execution, TheZebraPicksUpAPipeOnlyIfHeHasNoneAndOneLiesWithinReach) {
+    struct Case {
+        const char* what;
+        Sprite holding;
+        Point pipe;
+        bool takesIt;
+    };
+    const Case cases[] = {
+        {"unarmed, pipe by the table", sprZebraWalkUnarmed, {516, 266}, true},
+        {"already armed", sprZebraWalkPipe, {516, 266}, false},
+        {"unarmed, pipe across the room", sprZebraWalkUnarmed, {640, 400}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        objPlayer& zebra = arrive(kindOf<objPlayerZebra>);
+        zebra.sprite_index = c.holding;
+        spawn(kindOf<objPipe>, c.pipe);
+        ASSERT_TRUE(game.stepUntil([&] { return scene->on; }, 200));
+        EXPECT_EQ(count(kindOf<objPipe>), c.takesIt ? 0 : 1);
+        EXPECT_EQ(zebra.sprite_index == sprZebraWalkPipe, c.takesIt || c.holding == sprZebraWalkPipe);
+    }
+}
+
 TEST_F(Execution, TheTigerStaysStandingBesideTheOthers) {
     objPlayer& tiger = arrive(kindOf<objPlayerTiger>);
     EXPECT_TRUE(scene->zebravisible && scene->bearvisible && scene->swanvisible);
