@@ -135,6 +135,22 @@ TEST_F(Execution, BleedsOnceForEachBlowAndThenLeavesForTheThirdAct) {
     EXPECT_EQ(effector()->nextroom, rmScore);
 }
 
+TEST_F(Execution, TheOpeningOffersNoRestartThoughOnlyAPlaceholderStandsForThePlayer) {
+    game.enter(rmFansLevel2Floor1);
+    ASSERT_TRUE(exists<objPlayerDead>());
+    bool prompted = false;
+    for (int frame = 0; frame < 2000 && !exists(kindOf<objMaskMenu>); ++frame) {
+        if (isTalking() && frame % 8 == 0)
+            game.tap(Key::Z);
+        else
+            game.step();
+        prompted = prompted || (effector() && effector()->drawrestart);
+    }
+    EXPECT_TRUE(exists(kindOf<objMaskMenu>));
+    EXPECT_TRUE(exists(kindOf<objCellPhone>));
+    EXPECT_FALSE(prompted);
+}
+
 TEST_F(Execution, TheCouchWaitsUntilTheFloorsAreCleared) {
     game.arena(896, 608, rmFansLevel2Floor1);
     auto& opening = spawn<objHenchmanCouch>(couch);
