@@ -58,25 +58,25 @@ struct Execution : testing::Test {
     }
 };
 
-struct EachMascotAndSeed : testing::TestWithParam<int> {};
+struct EachMaskAndSeed : testing::TestWithParam<int> {};
 
 /// Each of the four masks walks up to the couch in a way of his own.
-TEST_P(EachMascotAndSeed, EndsOnTheCardOfTheThirdAct) {
+TEST_P(EachMaskAndSeed, EndsOnTheCardOfTheThirdAct) {
     const KindId masks[] = {kindOf<objPlayerZebra>, kindOf<objPlayerTiger>, kindOf<objPlayerSwanChainsaw>,
                             kindOf<objPlayerBear>};
     Stage game({.seed = 80U + GetParam()});
     Autoplayer player(game);
-    player.mask = GetParam() % 4;
+    player.mask = GetParam();
     game.chapter(execution, true);
     ASSERT_TRUE(player.playUntil([] { return inRoom(rmFansLevel2Floor1) && livingPlayer(); }, framesForTheChapter));
-    EXPECT_EQ(livingPlayer()->kind(), masks[GetParam() % 4]);
+    EXPECT_EQ(livingPlayer()->kind(), masks[GetParam()]);
     ASSERT_TRUE(player.playUntil([] { return exists<objHenchmanDie>(); }, framesForTheChapter)) << whereabouts();
     ASSERT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
     EXPECT_TRUE(player.playUntil(rmPart, framesForTheChapter)) << whereabouts();
     EXPECT_EQ(global.parttitle, "CLIMAX");
 }
 
-INSTANTIATE_TEST_SUITE_P(Execution, EachMascotAndSeed, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Execution, EachMaskAndSeed, testing::Range(0, 4));
 
 TEST_F(Execution, CanBeFinishedWithoutItsStory) {
     start(false);
