@@ -38,7 +38,7 @@ bool isRestartOffered() {
     if (!scrCheckRestart() || sceneHoldsTheBody() || exists<objCobraMaskMenu>())
         return false;
     for (const objHenchmanCouch& couch : all<objHenchmanCouch>())
-        if (couch.state < 5)
+        if (couch.isOpening())
             return false;
     for (const objGirlRevenge& girl : all<objGirlRevenge>())
         if (girl.holdsTheBody())

@@ -9,7 +9,7 @@ namespace palmora::bake::figures {
 class Canvas {
 public:
     /// How far a picture may reach from the origin, which is a corner between four pixels.
-    static constexpr int reach = 64;
+    static constexpr int reach = 80;
 
     explicit Canvas(const Palette& colours);
 

@@ -158,6 +158,15 @@ void haggleOverTattoo(const Walker& walker) {
         walker.getIntoCar();
 }
 
+/// Back at the clubhouse with the building cleared, he walks up to the couch and the scene takes him from there.
+void joinTheOthers(const Walker& walker) {
+    const Instance* scene = first(kindOf<objHenchmanDie>);
+    if (scene)
+        walker.walkTo(scene->position() + Point{44, 50});
+    else
+        crossLevel(walker);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -176,6 +185,7 @@ constexpr Route routes[] = {
     {rmCobraApartmentExit1, leaveBlock},
     {rmNewsPaperFloor3, fetchCase},
     {rmTattoo, haggleOverTattoo},
+    {rmFansLevel2Floor1, joinTheOthers},
 };
 // clang-format on
 

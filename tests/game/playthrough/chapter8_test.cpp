@@ -1,0 +1,143 @@
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "game/game_test.hpp"
+#include "player/death.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
+#include "story/henchman_death.hpp"
+
+// The execution, played by the automatic player from the chapter select to the card of the third act.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+constexpr int execution = 8;
+constexpr int framesForTheChapter = 60'000;
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
+}
+
+struct Execution : testing::Test {
+    Stage game{{.seed = 81}};
+    Autoplayer player{game};
+
+    void start(bool withStory) {
+        game.chapter(execution, withStory);
+        ASSERT_TRUE(player.playUntil(rmFansLevel2Floor1, framesForTheChapter));
+    }
+
+    void finish() {
+        EXPECT_TRUE(player.playUntil(rmPart, framesForTheChapter)) << whereabouts();
+        EXPECT_EQ(global.parttitle, "CLIMAX");
+        EXPECT_EQ(global.nextlevel, rmTikiBar);
+        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+            EXPECT_FALSE(game.logged(complaint)) << complaint;
+    }
+
+    bool isOnNewFloor(const std::vector<Room>& done) const {
+        const objPlayer* character = livingPlayer();
+        return character && character->active && !character->persistent && exists<objEnemy>() &&
+               effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+    }
+
+    /// Plays on, and does something once on each floor that has enemies, soon after arriving.
+    void onEveryFloor(const std::function<void()>& mishap) {
+        std::vector<Room> done;
+        while (player.playUntil([&] { return inRoom(rmPart) || isOnNewFloor(done); }, framesForTheChapter) &&
+               !inRoom(rmPart)) {
+            done.push_back(currentRoom());
+            SCOPED_TRACE(whereabouts());
+            mishap();
+        }
+        EXPECT_EQ(done.size(), 2U);
+        finish();
+    }
+};
+
+struct EachMaskAndSeed : testing::TestWithParam<int> {};
+
+/// Each of the four masks walks up to the couch in a way of his own.
+TEST_P(EachMaskAndSeed, EndsOnTheCardOfTheThirdAct) {
+    const KindId masks[] = {kindOf<objPlayerZebra>, kindOf<objPlayerTiger>, kindOf<objPlayerSwanChainsaw>,
+                            kindOf<objPlayerBear>};
+    Stage game({.seed = 80U + GetParam()});
+    Autoplayer player(game);
+    player.mask = GetParam();
+    game.chapter(execution, true);
+    ASSERT_TRUE(player.playUntil([] { return inRoom(rmFansLevel2Floor1) && livingPlayer(); }, framesForTheChapter));
+    EXPECT_EQ(livingPlayer()->kind(), masks[GetParam()]);
+    ASSERT_TRUE(player.playUntil([] { return exists<objHenchmanDie>(); }, framesForTheChapter)) << whereabouts();
+    ASSERT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
+    EXPECT_TRUE(player.playUntil(rmPart, framesForTheChapter)) << whereabouts();
+    EXPECT_EQ(global.parttitle, "CLIMAX");
+}
+
+INSTANTIATE_TEST_SUITE_P(Execution, EachMaskAndSeed, testing::Range(0, 4));
+
+TEST_F(Execution, CanBeFinishedWithoutItsStory) {
+    start(false);
+    finish();
+}
+
+TEST_F(Execution, CanBeFinishedAfterDyingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room floor = currentRoom();
+        scrPlayerDieShot(*livingPlayer(), 0, 1);
+        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+        EXPECT_EQ(currentRoom(), floor);
+    });
+}
+
+TEST_F(Execution, CanBeFinishedAfterRewindingOnEveryFloor) {
+    start(true);
+    onEveryFloor([&] {
+        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+        game.tap(Key::Escape);
+        game.until(rmPause, 10);
+        game.step(20);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(20);
+        EXPECT_EQ(currentRoom(), expected);
+    });
+}
+
+TEST_F(Execution, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 173;
+    game.chapter(execution, true);
+    int pauses = 0;
+    while (!player.playUntil(rmPart, framesBetweenPauses) && stepCount() < framesForTheChapter) {
+        if (effector()) {
+            game.press(Key::Escape);
+            ++pauses;
+        }
+    }
+    EXPECT_EQ(currentRoom(), rmPart) << whereabouts();
+    EXPECT_GT(pauses, 10);
+}
+
+/// Random input in each room of the chapter, carried back by the automatic player between
+/// turns so that every room sees some of it.
+TEST_F(Execution, SurvivesAMonkeyInEachRoom) {
+    constexpr int framesOfMonkey = 3000;
+    constexpr int turn = 500;
+    for (const Room room : {rmFansLevel2Floor1, rmFansLevel2Floor2}) {
+        SCOPED_TRACE(nameOf(room));
+        game.chapter(execution, true);
+        ASSERT_TRUE(player.playUntil(room, framesForTheChapter));
+        for (int played = 0; played < framesOfMonkey; played += turn) {
+            playtest::monkey(game, turn, played / turn);
+            if (!inRoom(room))
+                player.playUntil(room, 4 * turn);
+        }
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
+} // namespace
+} // namespace palmora
