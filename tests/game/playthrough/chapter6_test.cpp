@@ -125,15 +125,18 @@ TEST(MovingUp, DyingAfterDeeHasFiredStartsTheFloorAgain) {
     EXPECT_TRUE(player.playUntil(rmReturn, framesForTheChapter)) << whereabouts();
 }
 
-TEST(MovingUp, SurvivesAMonkeyInEveryRoom) {
-    for (const Room room :
-         {rmFansHeadQuarters2, rmFansLevel3Floor1, rmFansLevel3Floor2, rmFansLevel3Floor3, rmHighwayNight}) {
-        SCOPED_TRACE(nameOf(room));
-        Stage game({.seed = 61});
-        game.enter(room);
-        playtest::monkey(game, 3000, 1);
-        EXPECT_FALSE(game.logged("no such kind"));
+TEST(MovingUp, SurvivesAMonkey) {
+    // Left alone it would seldom get past the first door, so the automatic player carries it on between its turns.
+    Stage game({.seed = 61});
+    Autoplayer player(game);
+    game.chapter(6, true);
+    for (int turn = 0; turn < 40; ++turn) {
+        playtest::monkey(game, 500, turn);
+        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            game.chapter(6, turn % 2 == 0);
+        player.playUntil(rmReturn, 400);
     }
+    EXPECT_FALSE(game.logged("no such kind"));
 }
 
 } // namespace
