@@ -5,6 +5,7 @@
 #include "frame/story.hpp"
 #include "player/death.hpp"
 #include "player/partner.hpp"
+#include "runtime/snapshot.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 
@@ -43,6 +44,9 @@ struct objFansVanRepair : Kind<objFansVanRepair> {
 
     void create() override {
         image_speed = 0.125;
+        // A checkpoint brings back its floor and the placeholder with the rest of the room.
+        if (isRestoring())
+            return;
         Instance& floor = spawn(kindOf<objFansVanBottom>, position());
         floor.sprite_index = sprFansVanBottom2;
         floor.image_angle = image_angle;
