@@ -167,6 +167,20 @@ void joinTheOthers(const Walker& walker) {
         crossLevel(walker);
 }
 
+/// Dee speaks to whoever comes up below her once her hosts are down, and then walks him back out of her reach.
+void hearDee(const Walker& walker) {
+    constexpr int watching = 7;
+    Instance* sister = first(kindOf<objSister>);
+    if (enemiesRemain() || !sister || findField(*sister, "state")->read().integer() >= watching)
+        return crossLevel(walker);
+    walker.walkTo(sister->position() + Point{0, 40});
+}
+
+/// Ash gets up from the engine and climbs back in.
+void boardShuttle(const Walker& walker) {
+    walker.walkTo(first(kindOf<objFansVanRepair>));
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -186,6 +200,8 @@ constexpr Route routes[] = {
     {rmNewsPaperFloor3, fetchCase},
     {rmTattoo, haggleOverTattoo},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmFansLevel3Floor3, hearDee},
+    {rmHighwayNight, boardShuttle},
 };
 // clang-format on
 
