@@ -14,25 +14,26 @@ std::string whereabouts() {
     return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
 }
 
-TEST(ChapterFiveDebug, Court) {
+TEST(ChapterFiveDebug, Casino) {
     Stage game({.seed = 1});
     Autoplayer player(game);
-    game.chapter(5, true);
-    for (int i = 0; i < 12; ++i) {
-        if (player.playUntil(rmCourtExit, 500))
+    game.chapter(5, false);
+    for (int i = 0; i < 40; ++i) {
+        if (player.playUntil(rmCasinoFloor2, 300))
             break;
-        Instance* booth = first(kindOf<objPhoneBooth>);
-        std::cerr << whereabouts() << " done " << global.done << " talked "
-                  << (booth ? findField(*booth, "talked")->read().dump() : "-");
+        Instance* guard = first(kindOf<objCasinoGuard>);
+        std::cerr << whereabouts() << " done " << global.done << " guard "
+                  << (guard ? findField(*guard, "state")->read().dump() : "-") << " help "
+                  << exists(kindOf<objAskForHelp>) << " punch " << exists(kindOf<objWriterKillPunch>) << " enemies "
+                  << count(kindOf<objEnemy>);
         if (objPlayer* p = livingPlayer())
-            std::cerr << " active " << p->active << " sprite " << nameOf(p->sprite_index.get()) << " frame "
-                      << p->image_index;
+            std::cerr << " active " << p->active << " sprite " << nameOf(p->sprite_index.get());
         std::cerr << "\n";
+        if (i == 5)
+            for (const Instance& e : all(kindOf<objEnemy>))
+                std::cerr << "  enemy " << nameOf(e.kind()) << " " << e.x << "," << e.y << "\n";
     }
-    game.hold(Key::D);
-    game.step(60);
-    std::cerr << "after D: " << whereabouts() << "\n";
-    EXPECT_EQ(currentRoom(), rmCourtExit) << whereabouts();
+    EXPECT_EQ(currentRoom(), rmCasinoFloor2) << whereabouts();
 }
 
 } // namespace
