@@ -125,12 +125,14 @@ TEST_F(FirstTrialMishaps, SurvivesAPauseEveryFewSeconds) {
     EXPECT_GT(pauses, 10);
 }
 
-TEST_F(FirstTrialMishaps, SurvivesAMonkeyInEachRoom) {
-    for (const Room room : {rmCourt, rmCourtExit, rmCasinoFloor1, rmCasinoFloor2, rmHipsterBar}) {
-        SCOPED_TRACE(nameOf(room));
-        run.start(false);
-        run.game.enter(room);
-        playtest::monkey(run.game, 1500, 5);
+TEST_F(FirstTrialMishaps, SurvivesAMonkey) {
+    // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
+    run.start(true);
+    for (int turn = 0; turn < 40; ++turn) {
+        playtest::monkey(run.game, 500, turn);
+        if (!effector() && !run.player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            run.start(turn % 2 == 0);
+        run.player.playUntil(rmReturn, 400);
     }
     EXPECT_FALSE(run.game.logged("no such kind"));
 }
