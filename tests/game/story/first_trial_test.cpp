@@ -123,6 +123,29 @@ TEST_F(FirstTrial, ScenesThatWaitForRookeDoNothingWhileThereIsNoPlayer) {
     }
 }
 
+TEST_F(FirstTrial, BrodskysMenAllFindTheirWayDownToThePools) {
+    game.enter(rmCasinoFloor2);
+    game.step(30);
+    const int men = count<objEnemy>();
+    ASSERT_GE(men, 7);
+    spawn(kindOf<objWriter>, {400, 500});
+    ASSERT_TRUE(game.stepUntil(isTalking, 10));
+    game.step();
+    EXPECT_FALSE(exists<objEnemy>());
+    ASSERT_EQ(count(kindOf<objCasinoEnemy>), men);
+    for (const Instance& walker : all(kindOf<objCasinoEnemy>))
+        EXPECT_TRUE(walker.onPath()) << walker.x << ", " << walker.y;
+    game.step(1200);
+    for (const Instance& walker : all(kindOf<objCasinoEnemy>)) {
+        EXPECT_GT(walker.x, 300) << walker.y;
+        EXPECT_LT(walker.x, 500) << walker.y;
+        EXPECT_GT(walker.y, 390) << walker.x;
+        EXPECT_LT(walker.y, 490) << walker.x;
+    }
+    EXPECT_EQ(hearEverything(), 11);
+    EXPECT_TRUE(global.done && livingPlayer()->active);
+}
+
 TEST_F(FirstTrial, TheCallStartsOnlyFromInsideTheBooth) {
     game.arena(640, 480, rmCourt, {{kindOf<objPhoneBooth>, {320, 300}}, {kindOf<objWriter>, {320, 200}, 270}});
     for (const double aside : {-6.0, 6.0, 9.0}) {
