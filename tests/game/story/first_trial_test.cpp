@@ -168,6 +168,9 @@ TEST_F(FirstTrial, TheCallStartsOnlyFromInsideTheBooth) {
 
 TEST_F(FirstTrial, AfterTheHearingRookeWalksOutToTheAisle) {
     game.enter(rmCourt);
+    game.step();
+    EXPECT_GT(view.y, 0) << "The view climbs from Rooke to the bench";
+    ASSERT_TRUE(game.stepUntil(isTalking, 200));
     EXPECT_EQ(hearEverything(), 17);
     EXPECT_FALSE(exists<objWriter>());
     ASSERT_TRUE(game.stepUntil([] { return exists<objWriter>(); }, 600));
