@@ -46,7 +46,14 @@ struct objCopCar : Kind<objCopCar, Sedan> {
     Point behind(double length) const { return position() - polar(length, image_angle); }
 
     void setUp() override {
-        Base::setUp();
+        // In the bar the detective comes from the scene at the counter, so nobody is let out and the floor can be
+        // restarted at any time.
+        if (inRoom(rmHipsterBar)) {
+            LevelVehicle::setUp();
+            done = Arrival::Over;
+        } else {
+            Base::setUp();
+        }
         trunk = exists<objEnemy>();
         if (trunk) {
             Instance& shotgun = spawn(kindOf<objShotgun>, behind(43));

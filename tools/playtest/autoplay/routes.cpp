@@ -158,6 +158,50 @@ void haggleOverTattoo(const Walker& walker) {
         walker.getIntoCar();
 }
 
+/// After the hearing, the call from the lobby's booth: he has to stand right in it.
+void callRecords(const Walker& walker) {
+    const Instance* booth = first(kindOf<objPhoneBooth>);
+    if (global.done || !booth) {
+        walker.takeExitTo(roomAfter(currentRoom()));
+        return;
+    }
+    const Point inBooth = booth->position() + Point{0, -16};
+    walker.walkTo(inBooth);
+    if (distance(walker.player.position(), inBooth) < 3)
+        walker.hands.tap(Key::MouseLeft);
+}
+
+/// Up to the rope, then a punch for the doorman; after the first aid, out into the foyer to shout for help.
+void getPastDoorman(const Walker& walker) {
+    Instance* guard = first(kindOf<objCasinoGuard>);
+    const Instance* rope = first(kindOf<objCasinoEntranceRibbons>);
+    if (const Instance* help = first(kindOf<objAskForHelp>)) {
+        walker.walkTo(Point{help->x, 520});
+        return;
+    }
+    if (!guard || !rope) {
+        crossLevel(walker);
+        return;
+    }
+    if (findField(*guard, "state")->read().integer() == 0) {
+        walker.walkTo(Point{rope->x + 48, guard->y + 40});
+        return;
+    }
+    walker.walkTo(guard);
+    if (distance(walker.player.position(), guard->position()) < 22)
+        walker.hands.tap(Key::MouseLeft, 8);
+}
+
+/// Into the sauna, where Brodsky talks; then back down to the cab.
+void seeBrodsky(const Walker& walker) {
+    const Instance* brodsky = first(kindOf<objSaunaGangster>);
+    if (global.done || !brodsky) {
+        crossLevel(walker);
+        return;
+    }
+    walker.walkTo(Point{400, 504});
+}
+
 /// Back at the clubhouse with the building cleared, he walks up to the couch and the scene takes him from there.
 void joinTheOthers(const Walker& walker) {
     const Instance* scene = first(kindOf<objHenchmanDie>);
@@ -199,9 +243,12 @@ constexpr Route routes[] = {
     {rmCobraApartmentExit1, leaveBlock},
     {rmNewsPaperFloor3, fetchCase},
     {rmTattoo, haggleOverTattoo},
-    {rmFansLevel2Floor1, joinTheOthers},
+    {rmCourt, callRecords},
+    {rmCasinoFloor1, getPastDoorman},
+    {rmCasinoFloor2, seeBrodsky},
     {rmFansLevel3Floor3, hearDee},
     {rmHighwayNight, boardShuttle},
+    {rmFansLevel2Floor1, joinTheOthers},
 };
 // clang-format on
 
