@@ -211,7 +211,7 @@ void findCarGone(const Walker& walker) {
     Instance* note = first(kindOf<objNote>);
     if (note && findField(*note, "talked")->read().integer() == 0) {
         walker.walkTo(note->position() + Point{0, 16});
-        if (walker.player.overlaps(*note, note->position() - Point{0, 16}))
+        if (note->overlaps(walker.player, note->position() + Point{0, 16}))
             walker.hands.tap(Key::MouseLeft);
     } else {
         walker.walkTo(first(kindOf<objHenchmanLostCar>));
