@@ -108,6 +108,18 @@ TEST_P(NoMercy, CanBeFinishedAfterAPauseOnEveryFloor) {
     });
 }
 
+TEST_P(NoMercy, SurvivesAMonkey) {
+    // Left alone it would soon wander off to the title, so the automatic player carries it on between its turns.
+    start(GetParam() % 2 == 0);
+    for (int turn = 0; turn < 40; ++turn) {
+        playtest::monkey(game, 500, turn);
+        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            start(turn % 2 == 0);
+        player.playUntil(hasLeftForTheExecution, 400);
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, NoMercy, testing::Range(0, 3));
 
 } // namespace
