@@ -3,6 +3,7 @@
 #include "assets/songs.hpp"
 #include "frame/effector.hpp"
 #include "game/presentation/dialogue_test.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/room.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/scene.hpp"
@@ -37,6 +38,19 @@ struct NoMercy : DialogueTest {
             turnPage();
     }
 };
+
+TEST_F(NoMercy, ArtHasTheFramesThatTheScenesStepThrough) {
+    struct Row {
+        Sprite sprite;
+        int frames;
+    };
+    // The scenes step these by hand and wait for their last frame, so a shorter drawing would stall them.
+    constexpr Row rows[] = {
+        {sprHenchmanSleepy, 36}, {sprHenchmanShakeHead, 18}, {sprSonIdleCouch1, 4}, {sprSonIdleCouch2, 4}, {sprAndy, 6},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(frameCount(row.sprite), row.frames) << nameOf(row.sprite);
+}
 
 TEST_F(NoMercy, LevStopsOsipOnlyInTheBandOfHisCouchAndOpensTheDoorsAtTheEnd) {
     game.enter(rmSonHideout1);
