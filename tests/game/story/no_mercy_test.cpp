@@ -62,7 +62,7 @@ TEST_F(NoMercy, LevStopsOsipOnlyInTheBandOfHisCouchAndOpensTheDoorsAtTheEnd) {
 
     player.moveTo(sample.position() + Point{16, 0});
     game.tap(Key::MouseRight);
-    EXPECT_TRUE(sample.present()) << "the sample is not on offer before the talk";
+    EXPECT_EQ(count(kindOf<objDrugSample>), 1) << "the sample is not on offer before the talk";
 
     player.moveTo(lev.position() + Point{-300, 15});
     game.step(2);
@@ -79,7 +79,7 @@ TEST_F(NoMercy, LevStopsOsipOnlyInTheBandOfHisCouchAndOpensTheDoorsAtTheEnd) {
 
     player.moveTo(sample.position() + Point{16, 0});
     game.tap(Key::MouseRight);
-    EXPECT_FALSE(sample.present());
+    EXPECT_EQ(count(kindOf<objDrugSample>), 0);
 }
 
 TEST_F(NoMercy, AndyWaitsAtTheGateForOsipWithTheBag) {
@@ -92,7 +92,7 @@ TEST_F(NoMercy, AndyWaitsAtTheGateForOsipWithTheBag) {
     game.step(3);
     EXPECT_FALSE(andy.visible) << "empty-handed";
 
-    objPlayer& player = osip({andy.x, 70}, sprHenchmanWalkBag);
+    osip({andy.x, 70}, sprHenchmanWalkBag);
     game.step(3);
     EXPECT_TRUE(andy.visible);
     EXPECT_FALSE(isTalking()) << "below the gate";
@@ -103,7 +103,7 @@ TEST_F(NoMercy, AndyWaitsAtTheGateForOsipWithTheBag) {
     EXPECT_FALSE(isTalking());
     EXPECT_EQ(number(kindOf<objAndy>, "state"), 0);
 
-    player = osip({andy.x, 63}, sprHenchmanWalkBag);
+    osip({andy.x, 63}, sprHenchmanWalkBag);
     game.step(2);
     EXPECT_TRUE(isTalking());
     EXPECT_EQ(andy.sprite_index, sprAndy);
