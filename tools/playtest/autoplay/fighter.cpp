@@ -1,5 +1,6 @@
 #include "playtest/autoplay/fighter.hpp"
 
+#include "assets/figures.hpp"
 #include "combat/weapon.hpp"
 #include "enemies/enemy.hpp"
 #include "player/arsenal.hpp"
@@ -32,6 +33,11 @@ Arms armsOf(const objPlayer& player, const Instance& item) {
     const Hold* hold = holdFor(player, plainItem(item.kind()));
     const bool usable = hold && (hold->swing || hold->gun);
     return usable ? armsOf(hold, static_cast<const objWeapon&>(item).ammo) : Arms::Fists;
+}
+
+/// A collector with the takings in both hands can pick nothing else up.
+bool hasHandsFull(const objPlayer& player) {
+    return player.sprite_index == sprHenchmanWalkBag;
 }
 
 bool holdsEmptyGun(const objPlayer& player) {
@@ -138,7 +144,7 @@ bool Fighter::fight(const objPlayer& player) {
     });
     const Errand body = nearestOf(kindOf<objKnockedOut>, 8, anyone);
     const Errand item = nearestOf(kindOf<objWeapon>, pickUpRange, [&](const Instance& candidate) {
-        return candidate.speed < 1 && armsOf(player, candidate) > arms;
+        return candidate.speed < 1 && !hasHandsFull(player) && armsOf(player, candidate) > arms;
     });
     const bool threatened = inSight && !shrugsOffBlows(player, *inSight);
     const double detour =

@@ -1,5 +1,6 @@
 #include "playtest/autoplay/routes.hpp"
 
+#include "assets/figures.hpp"
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
 #include "runtime/snapshot.hpp"
@@ -225,6 +226,65 @@ void boardShuttle(const Walker& walker) {
     walker.walkTo(first(kindOf<objFansVanRepair>));
 }
 
+/// Level with Lev on his couch first; then the doors open and the lift goes down.
+void reportToLev(const Walker& walker) {
+    Instance* lev = first(kindOf<objSonCouchHideout>);
+    if (lev && findField(*lev, "state")->read().integer() == 0)
+        walker.walkTo(lev->position() + Point{-72, 0});
+    else
+        walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+/// The yard of the garage: the wings one after the other, then the bag, then Andy by the gate, then the car.
+void collectFromGarage(const Walker& walker) {
+    Instance* andy = first(kindOf<objAndy>);
+    const bool carriesBag = walker.player.sprite_index == sprHenchmanWalkBag;
+    if (carriesBag && andy && andy->visible && findField(*andy, "state")->read().integer() < 6)
+        walker.walkTo(andy->position() + Point{0, 18});
+    else if (carriesBag)
+        walker.getIntoCar();
+    else if (global.done || global.done_rooms >= 2)
+        walker.takeExitTo(rmHenchmanLevel1Floor3);
+    else
+        walker.takeExitTo(rmHenchmanLevel1Floor2);
+}
+
+/// A wing of the garage: once it is clear (and the bag is in hand, where it was counted), back to the yard.
+void clearGarageWing(const Walker& walker) {
+    const Instance* bag = first(kindOf<objMoneyBag>);
+    if (!global.done || !walker.use(bag, 36))
+        walker.takeExitTo(rmHenchmanLevel1Floor1);
+}
+
+/// Past Noreen's table on the way up to bed.
+void comeHome(const Walker& walker) {
+    Instance* noreen = first(kindOf<objHenchmanGirlfriend>);
+    if (noreen && findField(*noreen, "state")->read().integer() == 0)
+        walker.walkTo({208, 305});
+    else
+        walker.takeExitTo(rmHenchmanHomeFloor2);
+}
+
+void goToBed(const Walker& walker) {
+    walker.walkTo(first(kindOf<objHenchmanBedSpecial>));
+}
+
+void comeDownstairs(const Walker& walker) {
+    walker.takeExitTo(rmHenchmanHomeFloor1B);
+}
+
+/// Noreen's note on the way out, and then the drive.
+void findCarGone(const Walker& walker) {
+    Instance* note = first(kindOf<objNote>);
+    if (note && findField(*note, "talked")->read().integer() == 0) {
+        walker.walkTo(note->position() + Point{0, 16});
+        if (note->overlaps(walker.player, note->position() + Point{0, 16}))
+            walker.hands.tap(Key::MouseLeft);
+    } else {
+        walker.walkTo(first(kindOf<objHenchmanLostCar>));
+    }
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -248,6 +308,14 @@ constexpr Route routes[] = {
     {rmCasinoFloor2, seeBrodsky},
     {rmFansLevel3Floor3, hearDee},
     {rmHighwayNight, boardShuttle},
+    {rmSonHideout1, reportToLev},
+    {rmHenchmanLevel1Floor1, collectFromGarage},
+    {rmHenchmanLevel1Floor2, clearGarageWing},
+    {rmHenchmanLevel1Floor3, clearGarageWing},
+    {rmHenchmanHomeFloor1, comeHome},
+    {rmHenchmanHomeFloor2, goToBed},
+    {rmHenchmanHomeFloor2B, comeDownstairs},
+    {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
 };
 // clang-format on

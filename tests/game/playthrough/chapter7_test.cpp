@@ -1,0 +1,126 @@
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "game/game_test.hpp"
+#include "player/death.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
+
+// The automatic player plays Osip's last collection, from the chapter select to the card of the next scene.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+constexpr int framesForTheChapter = 60'000;
+constexpr Room garageFloors[] = {rmHenchmanLevel1Floor1, rmHenchmanLevel1Floor2, rmHenchmanLevel1Floor3};
+
+/// The morning after leads to the card of the execution, and the card to its first floor.
+bool hasLeftForTheExecution() {
+    return inRoom(rmFansLevel2Floor1) || (inRoom(rmScene) && global.level == rmFansLevel2Floor1);
+}
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump() + " holding " +
+           std::string(nameOf(playerSprite())) + ", with " + std::to_string(count<objEnemy>()) + " enemies and " +
+           std::to_string(count<objMoneyBag>()) + " bags about";
+}
+
+struct NoMercy : testing::TestWithParam<int> {
+    Stage game{{.seed = 70U + GetParam()}};
+    Autoplayer player{game};
+
+    void start(bool withStory) {
+        game.chapter(7, withStory);
+        player.playUntil([] { return effector() != nullptr; }, framesForTheChapter);
+    }
+
+    void finish() {
+        EXPECT_TRUE(player.playUntil(hasLeftForTheExecution, framesForTheChapter)) << whereabouts();
+        EXPECT_EQ(global.title, "EXECUTION");
+        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+            EXPECT_FALSE(game.logged(complaint)) << complaint;
+    }
+
+    /// Plays on, and does something once on each floor of the garage soon after arriving there.
+    void onEveryFloor(const std::function<void()>& mishap) {
+        std::vector<Room> done;
+        const auto isOnNewFloor = [&] {
+            const objPlayer* character = livingPlayer();
+            return character && character->active && !character->persistent && exists<objEnemy>() &&
+                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+        };
+        while (player.playUntil([&] { return hasLeftForTheExecution() || isOnNewFloor(); }, framesForTheChapter) &&
+               !hasLeftForTheExecution()) {
+            done.push_back(currentRoom());
+            SCOPED_TRACE(whereabouts());
+            mishap();
+        }
+        EXPECT_EQ(done.size(), std::size(garageFloors));
+        finish();
+    }
+};
+
+TEST_P(NoMercy, CanBeFinishedWithItsStory) {
+    start(true);
+    EXPECT_EQ(currentRoom(), rmSonHideout1);
+    finish();
+}
+
+TEST_P(NoMercy, CanBeFinishedWithoutItsStory) {
+    start(false);
+    EXPECT_EQ(currentRoom(), rmHenchmanLevel1Floor1);
+    finish();
+}
+
+TEST_P(NoMercy, CanBeFinishedAfterDyingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room floor = currentRoom();
+        scrPlayerDieShot(*livingPlayer(), 0, 1);
+        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+        EXPECT_EQ(currentRoom(), floor);
+    });
+}
+
+TEST_P(NoMercy, CanBeFinishedAfterRewindingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+        game.tap(Key::Escape);
+        game.until(rmPause, 10);
+        game.step(20);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(20);
+        EXPECT_EQ(currentRoom(), expected);
+    });
+}
+
+TEST_P(NoMercy, CanBeFinishedAfterAPauseOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room floor = currentRoom();
+        game.tap(Key::Escape);
+        ASSERT_TRUE(game.until(rmPause, 60));
+        EXPECT_TRUE(player.playUntil(floor, 300));
+    });
+}
+
+TEST_P(NoMercy, SurvivesAMonkey) {
+    // Left alone it would soon wander off to the title, so the automatic player carries it on between its turns.
+    start(GetParam() % 2 == 0);
+    for (int turn = 0; turn < 40; ++turn) {
+        playtest::monkey(game, 500, turn);
+        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            start(turn % 2 == 0);
+        player.playUntil(hasLeftForTheExecution, 400);
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NoMercy, testing::Range(0, 3));
+
+} // namespace
+} // namespace palmora
