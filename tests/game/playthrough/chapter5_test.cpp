@@ -32,17 +32,14 @@ struct Playthrough {
         ASSERT_TRUE(player.playUntil([] { return effector() != nullptr; }, 2000));
     }
 
-    /// The next chapter's rooms may not be laid out in this tree yet; its headquarters being asked for is what this
-    /// chapter owes it.
-    bool hasHandedOn() const {
-        return inRoom(nextChapter) || (global.level == nextChapter && game.logged("no layout for rmFansHeadQuarters2"));
-    }
+    bool hasHandedOn() const { return inRoom(nextChapter); }
 
     void finish() {
         EXPECT_TRUE(player.playUntil(rmReturn, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.level, nextChapter);
         EXPECT_TRUE(player.playUntil([&] { return hasHandedOn(); }, 2000)) << whereabouts();
-        EXPECT_FALSE(game.logged("no such kind"));
+        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+            EXPECT_FALSE(game.logged(complaint)) << complaint;
     }
 
     /// Plays on, and does something once on each floor that has enemies, soon after arriving.

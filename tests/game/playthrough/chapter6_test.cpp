@@ -30,16 +30,13 @@ struct MovingUp : testing::TestWithParam<int> {
     Stage game{{.seed = 60U + GetParam()}};
     Autoplayer player{game};
 
-    /// The next chapter's first room, or, while it has no layout yet, the game's asking for it.
-    bool hasLeftTheChapter() const {
-        return currentRoom() == rmSonHideout1 || game.logged("no layout for rmSonHideout1");
-    }
+    static bool hasLeftTheChapter() { return currentRoom() == rmSonHideout1; }
 
     void finish() {
         ASSERT_TRUE(player.playUntil(rmReturn, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.level, rmSonHideout1);
         EXPECT_TRUE(player.playUntil([&] { return hasLeftTheChapter(); }, 2000)) << whereabouts();
-        for (const char* complaint : {"no such kind", "asked for no room"})
+        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
             EXPECT_FALSE(game.logged(complaint)) << complaint;
     }
 
