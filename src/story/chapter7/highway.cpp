@@ -25,7 +25,6 @@ constexpr double farBehind = -64;
 
 /// Something lying on the dark road.
 struct Roadside : Extends<Roadside> {
-
     void create() override {
         image_speed = 0;
         image_index = randomIndex(8);
