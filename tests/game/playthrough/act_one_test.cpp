@@ -1,7 +1,6 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/snapshot.hpp"
@@ -20,14 +19,8 @@ constexpr int framesForTheAct = 600'000;
 /// The room that follows everything that belongs to each chapter.
 constexpr Room afterChapter[] = {rmPart, rmDiner, rmVHS, rmTalkShow, rmPart};
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
-
-void expectNothingMissing(const Stage& game) {
-    for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-        EXPECT_FALSE(game.logged(complaint)) << complaint;
-}
+using playthrough::expectNothingMissing;
+using playthrough::whereabouts;
 
 struct EachMask : testing::TestWithParam<int> {};
 
@@ -90,18 +83,10 @@ struct EachChapter : testing::TestWithParam<int> {
 
     /// Plays on, and does something once on each floor that has enemies, soon after arriving.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        const auto isOnNewFloor = [&] {
-            const objPlayer* character = livingPlayer();
-            return character && character->active && !character->persistent && exists<objEnemy>() &&
-                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
-        };
-        while (player.playUntil([&] { return isOver() || isOnNewFloor(); }, framesForAChapter) && !isOver()) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
-        EXPECT_GE(done.size(), 2U);
+        EXPECT_GE(playthrough::onEveryFloor(
+                      player, [&] { return isOver(); }, framesForAChapter, mishap)
+                      .size(),
+                  2U);
         finish();
     }
 };
@@ -118,38 +103,19 @@ TEST_P(EachChapter, CanBeFinishedWithoutItsStory) {
 
 TEST_P(EachChapter, CanBeFinishedAfterDyingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
 }
 
 TEST_P(EachChapter, CanBeFinishedAfterRewindingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        game.tap(Key::Escape);
-        game.until(rmPause, 10);
-        game.step(20);
-        game.tap(Key::S);
-        game.tap(Key::Enter);
-        game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
-    });
+    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
 TEST_P(EachChapter, SurvivesAMonkey) {
     // Left alone it would seldom get past the first door, so the automatic player carries it on between its turns.
     start(true);
-    for (int turn = 0; turn < 40; ++turn) {
-        playtest::monkey(game, 500, turn);
-        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
-            start(turn % 2 == 0);
-        player.playUntil([&] { return isOver(); }, 400);
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
+    playthrough::monkeyAlong(
+        game, player, [&] { return isOver(); }, [&](int turn) { start(turn % 2 == 0); });
 }
 
 INSTANTIATE_TEST_SUITE_P(ActOne, EachChapter, testing::Range(0, 5));

@@ -1,5 +1,6 @@
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 
 // The automatic player plays the second act through, as one story, from the act card to the next one.
@@ -12,9 +13,8 @@ using playtest::Stage;
 
 constexpr int framesForTheAct = 400'000;
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::expectNothingMissing;
+using playthrough::whereabouts;
 
 struct ActTwo : testing::TestWithParam<unsigned> {};
 
@@ -29,8 +29,7 @@ TEST_P(ActTwo, PlaysFromItsCardThroughEveryChapterToTheCardOfTheThird) {
     ASSERT_TRUE(player.playUntil([] { return inRoom(rmPart) && global.parttitle == "CLIMAX"; }, framesForTheAct))
         << whereabouts();
     EXPECT_LE(stepCount(), framesForTheAct);
-    for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-        EXPECT_FALSE(game.logged(complaint)) << complaint;
+    expectNothingMissing(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ActTwo, testing::Values(5U, 26U));

@@ -1,9 +1,7 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
 
 // The automatic player plays "FIRST TRIAL" from the chapter select, through the court, the casino and the bar, to the
 // return card and the mascots' headquarters that follow it.
@@ -17,9 +15,7 @@ using playtest::Stage;
 constexpr int framesForTheChapter = 60'000;
 constexpr Room nextChapter = rmFansHeadQuarters2;
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::whereabouts;
 
 struct Playthrough {
     Stage game;
@@ -38,24 +34,13 @@ struct Playthrough {
         EXPECT_TRUE(player.playUntil(rmReturn, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.level, nextChapter);
         EXPECT_TRUE(player.playUntil([&] { return hasHandedOn(); }, 2000)) << whereabouts();
-        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-            EXPECT_FALSE(game.logged(complaint)) << complaint;
+        playthrough::expectNothingMissing(game);
     }
 
     /// Plays on, and does something once on each floor that has enemies, soon after arriving.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        const auto isOnNewFloor = [&] {
-            const objPlayer* character = livingPlayer();
-            return character && character->active && !character->persistent && exists<objEnemy>() &&
-                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
-        };
-        while (player.playUntil([&] { return inRoom(rmReturn) || isOnNewFloor(); }, framesForTheChapter) &&
-               !inRoom(rmReturn)) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
+        const std::vector<Room> done = playthrough::onEveryFloor(
+            player, [] { return inRoom(rmReturn); }, framesForTheChapter, mishap);
         EXPECT_EQ(done, (std::vector<Room>{rmCasinoFloor1, rmCasinoFloor2}));
         finish();
     }
@@ -86,26 +71,12 @@ struct FirstTrialMishaps : testing::Test {
 
 TEST_F(FirstTrialMishaps, CanBeFinishedAfterDyingOnEveryFloor) {
     run.start(false);
-    run.onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(run.player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    run.onEveryFloor([&] { playthrough::dieAndRestart(run.player); });
 }
 
 TEST_F(FirstTrialMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
     run.start(false);
-    run.onEveryFloor([&] {
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        run.game.tap(Key::Escape);
-        run.game.until(rmPause, 10);
-        run.game.step(20);
-        run.game.tap(Key::S);
-        run.game.tap(Key::Enter);
-        run.game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
-    });
+    run.onEveryFloor([&] { playthrough::rewindFromThePause(run.game); });
 }
 
 TEST_F(FirstTrialMishaps, SurvivesAPauseEveryFewSeconds) {
@@ -125,13 +96,8 @@ TEST_F(FirstTrialMishaps, SurvivesAPauseEveryFewSeconds) {
 TEST_F(FirstTrialMishaps, SurvivesAMonkey) {
     // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
     run.start(true);
-    for (int turn = 0; turn < 40; ++turn) {
-        playtest::monkey(run.game, 500, turn);
-        if (!effector() && !run.player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
-            run.start(turn % 2 == 0);
-        run.player.playUntil(rmReturn, 400);
-    }
-    EXPECT_FALSE(run.game.logged("no such kind"));
+    playthrough::monkeyAlong(
+        run.game, run.player, [] { return inRoom(rmReturn); }, [&](int turn) { run.start(turn % 2 == 0); });
 }
 
 } // namespace

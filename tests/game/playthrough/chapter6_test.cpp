@@ -1,9 +1,7 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
 #include "story/sister.hpp"
 
 // The fans' third job, from the chapter select to the coast road and on to the hideout.
@@ -17,9 +15,7 @@ using playtest::Stage;
 constexpr int framesForTheChapter = 40000;
 constexpr Room floors[] = {rmFansLevel3Floor1, rmFansLevel3Floor2, rmFansLevel3Floor3};
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::whereabouts;
 
 bool hasHeardDee() {
     const objSister* dee = first<objSister>();
@@ -36,24 +32,13 @@ struct MovingUp : testing::TestWithParam<int> {
         ASSERT_TRUE(player.playUntil(rmReturn, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.level, rmSonHideout1);
         EXPECT_TRUE(player.playUntil([&] { return hasLeftTheChapter(); }, 2000)) << whereabouts();
-        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-            EXPECT_FALSE(game.logged(complaint)) << complaint;
+        playthrough::expectNothingMissing(game);
     }
 
     /// Plays on, and does something once on each floor, soon after arriving while enemies are about.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        const auto isOnNewFloor = [&] {
-            const objPlayer* character = livingPlayer();
-            return character && character->active && !character->persistent && exists<objEnemy>() &&
-                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
-        };
-        while (player.playUntil([&] { return inRoom(rmScore) || isOnNewFloor(); }, framesForTheChapter) &&
-               !inRoom(rmScore)) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
+        const std::vector<Room> done = playthrough::onEveryFloor(
+            player, [] { return inRoom(rmScore); }, framesForTheChapter, mishap);
         EXPECT_EQ(done.size(), std::size(floors));
         finish();
     }
@@ -76,12 +61,7 @@ TEST_P(MovingUp, PlaysFromTheStreetWithoutTheStory) {
 
 TEST_P(MovingUp, CanBeFinishedAfterDyingOnEveryFloor) {
     game.chapter(6, false);
-    onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
 }
 
 TEST_P(MovingUp, CanBeFinishedAfterPausingAndRewindingOnEveryFloor) {
@@ -93,14 +73,7 @@ TEST_P(MovingUp, CanBeFinishedAfterPausingAndRewindingOnEveryFloor) {
         game.tap(Key::Escape);
         EXPECT_TRUE(player.playUntil([] { return effector() != nullptr; }, 60));
 
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        game.tap(Key::Escape);
-        game.until(rmPause, 10);
-        game.step(20);
-        game.tap(Key::S);
-        game.tap(Key::Enter);
-        game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
+        playthrough::rewindFromThePause(game);
     });
 }
 
@@ -127,13 +100,8 @@ TEST(MovingUp, SurvivesAMonkey) {
     Stage game({.seed = 61});
     Autoplayer player(game);
     game.chapter(6, true);
-    for (int turn = 0; turn < 40; ++turn) {
-        playtest::monkey(game, 500, turn);
-        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
-            game.chapter(6, turn % 2 == 0);
-        player.playUntil(rmReturn, 400);
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
+    playthrough::monkeyAlong(
+        game, player, [] { return inRoom(rmReturn); }, [&](int turn) { game.chapter(6, turn % 2 == 0); });
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
 
 // The automatic player plays Osip's last collection, from the chapter select to the card of the next scene.
 
@@ -39,24 +37,13 @@ struct NoMercy : testing::TestWithParam<int> {
     void finish() {
         EXPECT_TRUE(player.playUntil(hasLeftForTheExecution, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.title, "EXECUTION");
-        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-            EXPECT_FALSE(game.logged(complaint)) << complaint;
+        playthrough::expectNothingMissing(game);
     }
 
     /// Plays on, and does something once on each floor of the garage soon after arriving there.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        const auto isOnNewFloor = [&] {
-            const objPlayer* character = livingPlayer();
-            return character && character->active && !character->persistent && exists<objEnemy>() &&
-                   effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
-        };
-        while (player.playUntil([&] { return hasLeftForTheExecution() || isOnNewFloor(); }, framesForTheChapter) &&
-               !hasLeftForTheExecution()) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
+        const std::vector<Room> done =
+            playthrough::onEveryFloor(player, hasLeftForTheExecution, framesForTheChapter, mishap);
         EXPECT_EQ(done.size(), std::size(garageFloors));
         finish();
     }
@@ -76,26 +63,12 @@ TEST_P(NoMercy, CanBeFinishedWithoutItsStory) {
 
 TEST_P(NoMercy, CanBeFinishedAfterDyingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
 }
 
 TEST_P(NoMercy, CanBeFinishedAfterRewindingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        game.tap(Key::Escape);
-        game.until(rmPause, 10);
-        game.step(20);
-        game.tap(Key::S);
-        game.tap(Key::Enter);
-        game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
-    });
+    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
 TEST_P(NoMercy, CanBeFinishedAfterAPauseOnEveryFloor) {
@@ -111,13 +84,7 @@ TEST_P(NoMercy, CanBeFinishedAfterAPauseOnEveryFloor) {
 TEST_P(NoMercy, SurvivesAMonkey) {
     // Left alone it would soon wander off to the title, so the automatic player carries it on between its turns.
     start(GetParam() % 2 == 0);
-    for (int turn = 0; turn < 40; ++turn) {
-        playtest::monkey(game, 500, turn);
-        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
-            start(turn % 2 == 0);
-        player.playUntil(hasLeftForTheExecution, 400);
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
+    playthrough::monkeyAlong(game, player, hasLeftForTheExecution, [&](int turn) { start(turn % 2 == 0); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NoMercy, testing::Range(0, 3));

@@ -1,7 +1,6 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "story/henchman_death.hpp"
@@ -17,9 +16,7 @@ using playtest::Stage;
 constexpr int execution = 8;
 constexpr int framesForTheChapter = 60'000;
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::whereabouts;
 
 struct Execution : testing::Test {
     Stage game{{.seed = 81}};
@@ -34,26 +31,15 @@ struct Execution : testing::Test {
         EXPECT_TRUE(player.playUntil(rmPart, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.parttitle, "CLIMAX");
         EXPECT_EQ(global.nextlevel, rmTikiBar);
-        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-            EXPECT_FALSE(game.logged(complaint)) << complaint;
-    }
-
-    bool isOnNewFloor(const std::vector<Room>& done) const {
-        const objPlayer* character = livingPlayer();
-        return character && character->active && !character->persistent && exists<objEnemy>() &&
-               effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+        playthrough::expectNothingMissing(game);
     }
 
     /// Plays on, and does something once on each floor that has enemies, soon after arriving.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        while (player.playUntil([&] { return inRoom(rmPart) || isOnNewFloor(done); }, framesForTheChapter) &&
-               !inRoom(rmPart)) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
-        EXPECT_EQ(done.size(), 2U);
+        EXPECT_EQ(playthrough::onEveryFloor(
+                      player, [] { return inRoom(rmPart); }, framesForTheChapter, mishap)
+                      .size(),
+                  2U);
         finish();
     }
 };
@@ -85,26 +71,12 @@ TEST_F(Execution, CanBeFinishedWithoutItsStory) {
 
 TEST_F(Execution, CanBeFinishedAfterDyingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
 }
 
 TEST_F(Execution, CanBeFinishedAfterRewindingOnEveryFloor) {
     start(true);
-    onEveryFloor([&] {
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        game.tap(Key::Escape);
-        game.until(rmPause, 10);
-        game.step(20);
-        game.tap(Key::S);
-        game.tap(Key::Enter);
-        game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
-    });
+    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
 TEST_F(Execution, SurvivesAPauseEveryFewSeconds) {

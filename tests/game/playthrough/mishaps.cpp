@@ -1,0 +1,70 @@
+#include "game/playthrough/mishaps.hpp"
+
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "player/death.hpp"
+#include "playtest/monkey.hpp"
+
+namespace palmora::playthrough {
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
+}
+
+void expectNothingMissing(const Stage& game) {
+    for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+        EXPECT_FALSE(game.logged(complaint)) << complaint;
+}
+
+namespace {
+
+bool isOnNewFloor(const std::vector<Room>& done) {
+    const objPlayer* character = livingPlayer();
+    return character && character->active && !character->persistent && exists<objEnemy>() &&
+           effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+}
+
+} // namespace
+
+std::vector<Room> onEveryFloor(Autoplayer& player, const std::function<bool()>& isOver, int frames,
+                               const std::function<void()>& mishap) {
+    std::vector<Room> done;
+    while (player.playUntil([&] { return isOver() || isOnNewFloor(done); }, frames) && !isOver()) {
+        done.push_back(currentRoom());
+        SCOPED_TRACE(whereabouts());
+        mishap();
+    }
+    return done;
+}
+
+void dieAndRestart(Autoplayer& player) {
+    const Room floor = currentRoom();
+    scrPlayerDieShot(*livingPlayer(), 0, 1);
+    EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+    EXPECT_EQ(currentRoom(), floor);
+}
+
+void rewindFromThePause(Stage& game) {
+    const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+    game.tap(Key::Escape);
+    game.until(rmPause, 10);
+    game.step(20);
+    game.tap(Key::S);
+    game.tap(Key::Enter);
+    game.step(20);
+    EXPECT_EQ(currentRoom(), expected);
+}
+
+void monkeyAlong(Stage& game, Autoplayer& player, const std::function<bool()>& isOver,
+                 const std::function<void(int turn)>& startAgain, int turns) {
+    constexpr int framesOfATurn = 500;
+    for (int turn = 0; turn < turns; ++turn) {
+        playtest::monkey(game, framesOfATurn, turn);
+        if (!effector() && !player.playUntil([] { return effector() != nullptr; }, 50) && inRoom(Room186, rmTitle))
+            startAgain(turn);
+        player.playUntil(isOver, 400);
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
+} // namespace palmora::playthrough

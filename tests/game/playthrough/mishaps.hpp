@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/game_test.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What every chapter's playthrough does to the automatic player on the way: a death, a rewind, a pause, random keys.
+
+namespace palmora::playthrough {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+/// Where the player is, for the message of a failed test.
+std::string whereabouts();
+
+/// Nothing that the story asked for was missing.
+void expectNothingMissing(const Stage& game);
+
+/// Plays on until `isOver`, and does `mishap` once on each floor that has enemies, soon after arriving. Answers those
+/// floors, in the order they were reached.
+std::vector<Room> onEveryFloor(Autoplayer& player, const std::function<bool()>& isOver, int frames,
+                               const std::function<void()>& mishap);
+
+/// He is shot, and R brings him back on the same floor.
+void dieAndRestart(Autoplayer& player);
+
+/// REWIND from the pause menu goes back to the level's checkpoint, or, without one to go back to, stays on the floor.
+void rewindFromThePause(Stage& game);
+
+/// Random keys in turns of 500 frames; between turns the automatic player carries the story on toward `isOver`, and
+/// `startAgain` begins anew whenever the keys have found their way out to the title.
+void monkeyAlong(Stage& game, Autoplayer& player, const std::function<bool()>& isOver,
+                 const std::function<void(int turn)>& startAgain, int turns = 40);
+
+} // namespace palmora::playthrough
