@@ -6,7 +6,7 @@
 #include "playtest/monkey.hpp"
 
 // The ambush, played by the automatic player over the screens of the island's jungle that stand so far: the landing
-// trail and the hamlet, and out over the hamlet's north edge.
+// trail, the hamlet and the supply dump, and out over the dump's east edge.
 
 namespace palmora {
 namespace {
@@ -27,7 +27,7 @@ struct Ambush : testing::TestWithParam<unsigned> {
 
     /// Ashore with the machine gun, as the camp's table hands it out; the screen beyond the hamlet is a bare one.
     void land() {
-        defineRoom(rmJungle2, {.width = 640, .height = 480});
+        defineRoom(rmJunglePlace2, {.width = 640, .height = 480});
         global.loadout = sprZazedWalkMachinegun;
         game.enter(rmJungle1);
     }
@@ -36,11 +36,12 @@ struct Ambush : testing::TestWithParam<unsigned> {
 
     void leaveTheHamlet() {
         ASSERT_TRUE(player.playUntil(rmJungle2, framesForAScreen)) << whereabouts();
+        ASSERT_TRUE(player.playUntil(rmJunglePlace2, framesForAScreen)) << whereabouts();
         EXPECT_FALSE(game.logged("no layout"));
     }
 };
 
-TEST_P(Ambush, TheTrailAndTheHamletAreFoughtThroughByInput) {
+TEST_P(Ambush, TheTrailTheHamletAndTheDumpAreFoughtThroughByInput) {
     land();
     crossToTheHamlet();
     leaveTheHamlet();
@@ -61,16 +62,17 @@ TEST_P(Ambush, SurvivesAMonkeyOnEachScreen) {
     constexpr int framesOfMonkey = 2000;
     constexpr int turn = 500;
     land();
-    for (const Room screen : {rmJungle1, rmJunglePlace1}) {
+    for (const Room screen : {rmJungle1, rmJunglePlace1, rmJungle2}) {
         SCOPED_TRACE(nameOf(screen));
         ASSERT_TRUE(player.playUntil(screen, framesForAScreen)) << whereabouts();
         for (int played = 0; played < framesOfMonkey; played += turn) {
             playtest::monkey(game, turn, played / turn);
-            if (!inRoom(screen) && !inRoom(rmJunglePlace1, rmJungle2))
+            if (!inRoom(screen) && !inRoom(rmJunglePlace1, rmJungle2, rmJunglePlace2))
                 player.playUntil(screen, 4 * turn);
         }
-        if (inRoom(rmJungle1)) {
-            EXPECT_TRUE(player.playUntil(rmJunglePlace1, framesForAScreen)) << whereabouts();
+        if (inRoom(rmJungle1, rmJunglePlace1)) {
+            EXPECT_TRUE(player.playUntil(screen == rmJungle1 ? rmJunglePlace1 : rmJungle2, framesForAScreen))
+                << whereabouts();
         }
     }
     EXPECT_FALSE(game.logged("no such kind"));

@@ -330,6 +330,7 @@ constexpr Route routes[] = {
     {rmFansLevel2Floor1, joinTheOthers},
     {rmJungle1, leaveScreen<Way::Right>},
     {rmJunglePlace1, leaveScreen<Way::Up>},
+    {rmJungle2, leaveScreen<Way::Right>},
 };
 // clang-format on
 
