@@ -8,15 +8,6 @@
 namespace palmora {
 namespace {
 
-/// Months count from 0.
-struct Date {
-    int hour, minute, day, month, year;
-    std::string_view place;
-};
-constexpr Date islandWar{1, 32, 17, 3, 1985, "HONOLULU, HAWAII"};
-constexpr Date halloween{23, 47, 31, 9, 1991, "PALMORA, FLORIDA"};
-constexpr Date earlyNovember{21, 13, 3, 10, 1991, "PALMORA, FLORIDA"};
-
 struct Extras {
     std::optional<Act> act = {};
     const Date* date = nullptr;
@@ -115,9 +106,8 @@ void resetLevel() {
 void apply(const Extras& extras) {
     if (extras.act)
         setActCard(*extras.act);
-    if (const Date* d = extras.date)
-        scrSetDates(d->hour, d->minute, d->day, d->month, d->year, d->hour, d->minute, d->day, d->month, d->year,
-                    d->place, d->place);
+    if (extras.date)
+        setDate(*extras.date);
     global.rooms_quote = extras.quota;
     global.style = extras.style.value_or(global.style);
 }

@@ -3,6 +3,7 @@
 #include "assets/songs.hpp"
 #include "frame/effector.hpp"
 #include "frame/sound.hpp"
+#include "presentation/dates.hpp"
 
 namespace palmora {
 namespace {
@@ -31,6 +32,7 @@ struct Extras {
     std::optional<Act> act = {};
     std::optional<int> quota = {};
     bool rewind = false;
+    const Date* date = nullptr; ///< The stamp of the date cards that follow.
 };
 
 /// What follows when the player drives away from a room.
@@ -54,7 +56,8 @@ struct ScreenSong {
 constexpr Departure departures[] = {
     {rmTalkShow, rmPoliceStationFloor1, rmPoliceStationFloor1, musPoliceStation},
     {rmFansLevel1Floor1, rmScore, rmPizzaPlace, musScoreScreen},
-    {rmFansLevel2Floor1, rmScore, rmPart, musScoreScreen, {"GREEN INFERNO", "9TH SCENE"}, {.act = Act::Climax}},
+    {rmFansLevel2Floor1, rmScore, rmPart, musScoreScreen, {"GREEN INFERNO", "9TH SCENE"},
+        {.act = Act::Climax, .date = &islandWar}},
     {rmFansLevel3Floor1, rmScore, rmHighwayNight, musScoreScreen},
     {rmFansHeadQuarters, rmScene, rmFansLevel1Floor1, musFansMission, {"DOWN UNDER", "1ST SCENE"}},
     {rmFansHeadQuarters2, rmScene, rmFansLevel3Floor1, musMovingUp, {"MOVING UP", "6TH SCENE"}},
@@ -170,6 +173,8 @@ Room scrGetNextRoom() {
         setActCard(*row->extras.act);
     global.rooms_quote = row->extras.quota.value_or(global.rooms_quote);
     global.rewind |= row->extras.rewind;
+    if (row->extras.date)
+        setDate(*row->extras.date);
     return row->to;
 }
 

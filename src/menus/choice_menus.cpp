@@ -165,7 +165,7 @@ struct objSonStyleMenu : Kind<objSonStyleMenu, ChoiceMenu> {
 struct objZazedWeaponMenu : Kind<objZazedWeaponMenu, ChoiceMenu> {
     static constexpr Traits traits{.sprite = sprZazedWeapons};
     static constexpr Entry entries[loadoutCount] = {
-        {"MACHINE GUN", ""}, {"SHOTGUN", ""}, {"BIG MACHINE GUN", ""}, {"SNIPER RIFLE", ""}, {"FLAME BLYAT", ""},
+        {"MACHINE GUN", ""}, {"SHOTGUN", ""}, {"BIG MACHINE GUN", ""}, {"SNIPER RIFLE", ""}, {"FLAMETHROWER", ""},
     };
 
     Design design() const override { return {entries, hotPink, aqua}; }

@@ -14,4 +14,8 @@ void scrSetDates(int hour1, int minute1, int day1, int month1, int year1, int ho
         std::tie(hour2, minute2, day2, month2, year2, location2);
 }
 
+void setDate(const Date& d) {
+    scrSetDates(d.hour, d.minute, d.day, d.month, d.year, d.hour, d.minute, d.day, d.month, d.year, d.place, d.place);
+}
+
 } // namespace palmora

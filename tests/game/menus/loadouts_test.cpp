@@ -78,6 +78,11 @@ TEST_F(Loadouts, ARewindOpensTheMenuWhichHoldsTheSoldierUntilItHasGone) {
     game.step(60);
     ASSERT_TRUE(exists<objZazedWeaponMenu>());
     EXPECT_EQ(playerSprite(), sprZazedWalkUnarmed);
+    // Once round the menu, which wraps back to the first gun.
+    for (const char* gun : {"MACHINE GUN", "SHOTGUN", "BIG MACHINE GUN", "SNIPER RIFLE", "FLAMETHROWER"}) {
+        EXPECT_TRUE(game.drewText(gun)) << gun;
+        game.tap(Key::D);
+    }
     for (const Key key : {Key::A, Key::D, Key::A, Key::A, Key::Z, Key::D, Key::Z})
         game.tap(key);
     EXPECT_FALSE(soldier().active);

@@ -3,6 +3,7 @@
 #include "assets/figures.hpp"
 #include "combat/weapon.hpp"
 #include "enemies/enemy.hpp"
+#include "frame/globals.hpp"
 #include "player/arsenal.hpp"
 
 namespace palmora::playtest {
@@ -38,6 +39,11 @@ Arms armsOf(const objPlayer& player, const Instance& item) {
 /// A collector with the takings in both hands can pick nothing else up.
 bool hasHandsFull(const objPlayer& player) {
     return player.sprite_index == sprHenchmanWalkBag;
+}
+
+/// The soldier with his gun and his spare rounds spent.
+bool isOutOfRounds(const objPlayer& player) {
+    return player.kind() == kindOf<objZazed> && player.ammo <= 0 && global.magammo <= 0;
 }
 
 bool holdsEmptyGun(const objPlayer& player) {
@@ -122,6 +128,10 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
 bool Fighter::fight(const objPlayer& player) {
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
+    if (isOutOfRounds(player) && nameOf(player.sprite_index).find("Knife") == std::string_view::npos) {
+        hands_.tap(Key::MouseRight, 10); // The soldier draws his knife, since he picks nothing up.
+        return true;
+    }
     const Instance* inSight = mostPressing(player);
     const Errand anyEnemy = nearestOf(kindOf<objEnemy>, swingRange / 2, anyone);
     if (hasStalled() && anyEnemy.target) {

@@ -285,6 +285,17 @@ void findCarGone(const Walker& walker) {
     }
 }
 
+/// Out of a screen of an open area over one edge, through the gap in the undergrowth that its start point marks.
+template <Way edge>
+void leaveScreen(const Walker& walker) {
+    const Point outward = polar(1, 90 * static_cast<int>(edge));
+    const Point farOut{roomWidth() / 2 + outward.x * roomWidth(), roomHeight() / 2 + outward.y * roomHeight()};
+    const Instance* gap = nearest(kindOf<objStartPoint>, farOut);
+    if (!gap)
+        return crossLevel(walker);
+    walker.walkTo(gap->position() + outward * 48);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -317,6 +328,9 @@ constexpr Route routes[] = {
     {rmHenchmanHomeFloor2B, comeDownstairs},
     {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmJungle1, leaveScreen<Way::Right>},
+    {rmJunglePlace1, leaveScreen<Way::Up>},
+    {rmJungle2, leaveScreen<Way::Right>},
 };
 // clang-format on
 
