@@ -221,6 +221,31 @@ void hearDee(const Walker& walker) {
     walker.walkTo(sister->position() + Point{0, 40});
 }
 
+/// The detective to the door; then Ash to the door, round the flat after the things lying about, into her clothes and
+/// into the living room; then the detective to his car.
+void tidyFlat(const Walker& walker) {
+    constexpr Point knockSpot{400, 112};
+    constexpr Point livingRoom{448, 224};
+    constexpr double overlapping = 6;
+    if (global.done)
+        return void(walker.getIntoCar());
+    if (walker.player.kind() == kindOf<objCop>)
+        return walker.walkTo(knockSpot);
+    const Instance* detective = first(kindOf<objNPC>);
+    const auto isOn = [](Instance& thing) { return findField(thing, "on")->read().integer() == 1; };
+    for (const KindId kind : {kindOf<objSwanClothes>, kindOf<objSwanOutfit>}) {
+        Instance* thing = nearest(kind, walker.player.position());
+        if (!thing)
+            continue;
+        if (isOn(*thing) && thing->speed == 0)
+            walker.use(thing, overlapping);
+        else if (detective && !isOn(*thing))
+            walker.walkTo(detective->position() + Point{-30, 0});
+        return;
+    }
+    walker.walkTo(livingRoom);
+}
+
 /// Ash gets up from the engine and climbs back in.
 void boardShuttle(const Walker& walker) {
     walker.walkTo(first(kindOf<objFansVanRepair>));
@@ -317,6 +342,7 @@ constexpr Route routes[] = {
     {rmHenchmanHomeFloor2B, comeDownstairs},
     {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmSwanApartment, tidyFlat},
 };
 // clang-format on
 
