@@ -2,6 +2,7 @@
 #include "assets/figures.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
 #include "story/chapter10/sewer_meeting.hpp"
 #include "story/chapter10/swan_apartment.hpp"
 #include "story/figures.hpp"
@@ -256,6 +257,23 @@ TEST_F(SwanFlat, DressedSheLetsHimInAndAfterTheTalkHeHasTheGameBack) {
     EXPECT_EQ(count<objNPC>(), 1);
     EXPECT_EQ(first<objNPC>()->sprite_index.get(), sprSwan1WalkCasual);
 }
+
+/// The flat as it is laid out, played by the automatic player through its own keys and clicks.
+struct TheFlatOnEachSeed : testing::TestWithParam<int> {};
+
+TEST_P(TheFlatOnEachSeed, EndsWithTheDetectiveDrivingOff) {
+    playtest::Stage game({.seed = 100U + GetParam()});
+    playtest::Autoplayer player(game);
+    game.enter(rmSwanApartment);
+    ASSERT_TRUE(player.playUntil([] { return !exists<objSwanClothes>(); }, aMinute * 2));
+    EXPECT_TRUE(livingPlayer() && livingPlayer()->isExactly<objPlayerSwan1>());
+    ASSERT_TRUE(player.playUntil([] { return global.done; }, aMinute * 2));
+    EXPECT_FALSE(exists<objSwanOutfit>());
+    EXPECT_TRUE(player.playUntil(rmScene, aMinute));
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SwanFlat, TheFlatOnEachSeed, testing::Range(0, 3));
 
 } // namespace
 } // namespace palmora
