@@ -275,5 +275,24 @@ TEST_P(TheFlatOnEachSeed, EndsWithTheDetectiveDrivingOff) {
 
 INSTANTIATE_TEST_SUITE_P(SwanFlat, TheFlatOnEachSeed, testing::Range(0, 3));
 
+/// From the chapter select, the meeting in the shed: nobody leaves before the bear has sat in on it.
+struct TheShedOnEachSeed : testing::TestWithParam<int> {};
+
+TEST_P(TheShedOnEachSeed, HoldsTheVanUntilTheMeetingAndThenDrivesToTheStormDrain) {
+    constexpr int intoThePit = 10;
+    playtest::Stage game({.seed = 110U + GetParam()});
+    playtest::Autoplayer player(game);
+    game.chapter(intoThePit, true);
+    ASSERT_TRUE(inRoom(rmFansHeadQuarters3));
+    game.step(aMinute / 2); // Left alone, he never hears the talk.
+    EXPECT_FALSE(global.done);
+    ASSERT_TRUE(player.playUntil([] { return global.done; }, aMinute * 2));
+    EXPECT_FALSE(isTalking());
+    ASSERT_TRUE(player.playUntil(rmScene, aMinute * 2));
+    EXPECT_EQ(global.level, rmSewersEntrance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shed, TheShedOnEachSeed, testing::Range(0, 2));
+
 } // namespace
 } // namespace palmora

@@ -221,6 +221,14 @@ void hearDee(const Walker& walker) {
     walker.walkTo(sister->position() + Point{0, 40});
 }
 
+/// The bear has to sit in on the meeting at the cable drum before the van's hood comes down.
+void meetAtTheDrum(const Walker& walker) {
+    const Instance* drum = first(kindOf<objFansTable>);
+    if (global.done || !drum)
+        return void(walker.getIntoCar());
+    walker.walkTo(drum->position() + Point{0, 26});
+}
+
 /// The detective to the door; then Ash to the door, round the flat after the things lying about, into her clothes and
 /// into the living room; then the detective to his car.
 void tidyFlat(const Walker& walker) {
@@ -342,6 +350,7 @@ constexpr Route routes[] = {
     {rmHenchmanHomeFloor2B, comeDownstairs},
     {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSwanApartment, tidyFlat},
 };
 // clang-format on
