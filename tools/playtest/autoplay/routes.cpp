@@ -221,6 +221,39 @@ void hearDee(const Walker& walker) {
     walker.walkTo(sister->position() + Point{0, 40});
 }
 
+/// The bear has to sit in on the meeting at the cable drum before the van's hood comes down.
+void meetAtTheDrum(const Walker& walker) {
+    const Instance* drum = first(kindOf<objFansTable>);
+    if (global.done || !drum)
+        return void(walker.getIntoCar());
+    walker.walkTo(drum->position() + Point{0, 26});
+}
+
+/// The detective to the door; then Ash to the door, round the flat after the things lying about, into her clothes and
+/// into the living room; then the detective to his car.
+void tidyFlat(const Walker& walker) {
+    constexpr Point knockSpot{400, 112};
+    constexpr Point livingRoom{448, 224};
+    constexpr double overlapping = 6;
+    if (global.done)
+        return void(walker.getIntoCar());
+    if (walker.player.kind() == kindOf<objCop>)
+        return walker.walkTo(knockSpot);
+    const Instance* detective = first(kindOf<objNPC>);
+    const auto isOn = [](Instance& thing) { return findField(thing, "on")->read().integer() == 1; };
+    for (const KindId kind : {kindOf<objSwanClothes>, kindOf<objSwanOutfit>}) {
+        Instance* thing = nearest(kind, walker.player.position());
+        if (!thing)
+            continue;
+        if (isOn(*thing) && thing->speed == 0)
+            walker.use(thing, overlapping);
+        else if (detective && !isOn(*thing))
+            walker.walkTo(detective->position() + Point{-30, 0});
+        return;
+    }
+    walker.walkTo(livingRoom);
+}
+
 /// Ash gets up from the engine and climbs back in.
 void boardShuttle(const Walker& walker) {
     walker.walkTo(first(kindOf<objFansVanRepair>));
@@ -331,6 +364,8 @@ constexpr Route routes[] = {
     {rmJungle1, leaveScreen<Way::Right>},
     {rmJunglePlace1, leaveScreen<Way::Up>},
     {rmJungle2, leaveScreen<Way::Right>},
+    {rmFansHeadQuarters3, meetAtTheDrum},
+    {rmSwanApartment, tidyFlat},
 };
 // clang-format on
 
