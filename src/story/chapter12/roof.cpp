@@ -90,7 +90,7 @@ void fireFrom(objSonRoof& son) {
 const Traits objSwanRoof::traits{.sprite = sprSwan2WalkUnarmed, .depth = -1};
 
 void objSwanRoof::draw() {
-    if (!dead)
+    if (sprite_index == sprSwan2WalkUnarmed)
         drawFigureOnLegs(*this, sprSwanLegs, image_index * 2, image_angle);
     else
         drawFigure(*this);
@@ -107,14 +107,17 @@ void objSwanRoof::shot(Instance& bullet) {
     direction = bullet.direction;
     speed = 1.5;
     friction = 0.1;
-    scrBloodShot(position(), 1, bullet.direction);
+    scrMeleeBlood(position());
     bullet.destroy();
 }
 
-const Traits objSonRoof::traits{.sprite = sprSonWalkMagnumLSD, .depth = -1};
+const Traits objSonRoof::traits{.sprite = sprSonWalkMagnum, .depth = -1};
 
 void objSonRoof::draw() {
-    drawFigureOnLegs(*this, sprSonLegsLSD, legindex, image_angle);
+    if (sprite_index == sprSonWalkMagnum || sprite_index == sprSonWalkRoofLSD)
+        drawFigureOnLegs(*this, sprEMafiaLegs, image_index * 2, image_angle);
+    else
+        drawFigure(*this);
 }
 
 // ---- The director ----
@@ -152,7 +155,6 @@ void objDeathWishRoof::waitForBoth() {
     figure.sprite_index = partner->sprite_index;
     figure.image_index = partner->image_index;
     figure.image_angle = partner->dir;
-    figure.image_speed = 0;
     partner->destroy();
     state = State::WalkToEdge;
 }
@@ -223,7 +225,6 @@ void objDeathWishRoof::sonEnters() {
     if (son->x < door->x + sonStepsOut) {
         son->x += 1;
         son->image_index += 0.1;
-        son->legindex += 0.2;
         return;
     }
     son->image_index = 0;
@@ -336,7 +337,6 @@ void objDeathWishRoof::closingDrift() {
     if (objSonRoof* son = first<objSonRoof>()) {
         son->x += 0.5;
         son->image_index += 0.1;
-        son->legindex += 0.1;
     }
     if (countDown(wait)) {
         viewspeed += 0.01;

@@ -58,18 +58,17 @@ struct objSwanRoof : Kind<objSwanRoof> {
 
     static const Traits traits;
 
+    void create() override { image_speed = 0; }
     void draw() override;
     void shot(Instance& bullet);
     static void collisions(Collisions<objSwanRoof>& on) { on.touching<objEBullet>(&objSwanRoof::shot); }
 };
 
-/// The son on the roof: legs under whatever the scene shows him doing.
+/// The son on the roof, who shows legs while he walks. The scene does all the rest.
 struct objSonRoof : Kind<objSonRoof> {
-    double legindex = 0;
-    FIELDS(legindex)
-
     static const Traits traits;
 
+    void create() override { image_speed = 0; }
     void draw() override;
 };
 
