@@ -58,16 +58,15 @@ void sendAlong(Instance* walker, Point to) {
 // ---- The walkers ----
 
 void BreakInWalker::step() {
-    if (!onPath())
-        return;
-    if (path_position >= 1) {
+    if (path_speed > 0 && path_position >= 1) {
         endPath();
+        path_speed = 0;
         image_angle = lookOf(*this).endFacing;
         image_speed = 0;
         image_index = 0;
         return;
     }
-    if (path_speed > 0) {
+    if (onPath() && path_speed > 0) {
         image_angle = direction;
         image_index += path_speed * 0.05;
     }
