@@ -285,6 +285,11 @@ void findCarGone(const Walker& walker) {
     }
 }
 
+/// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
+void rideUpTheTower(const Walker& walker) {
+    walker.takeExitTo(rmFansLevel5Floor2);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -317,6 +322,7 @@ constexpr Route routes[] = {
     {rmHenchmanHomeFloor2B, comeDownstairs},
     {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmFansLevel5Floor1, rideUpTheTower},
 };
 // clang-format on
 
