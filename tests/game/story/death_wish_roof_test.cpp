@@ -26,6 +26,13 @@ struct DeathWishRoof : GameTest {
         return player;
     }
 
+    /// The partner out on the roof while no player exists, as during a finishing move.
+    void arriveWithoutPlayer() {
+        game.enter(rmFansLevel5Roof);
+        scene = first<objDeathWishRoof>();
+        spawn<objPlayerSwanGun>(partnerOutside);
+    }
+
     /// Plays on, closing every message as it comes, until the scene reaches that state.
     bool playUntil(objDeathWishRoof::State state, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
@@ -61,6 +68,13 @@ TEST_F(DeathWishRoof, StartsOnlyOnceBothSwansArePastTheDoor) {
         EXPECT_EQ(exists<objSwanRoof>(), c.starts);
         EXPECT_EQ(swan.active, !c.starts);
     }
+}
+
+TEST_F(DeathWishRoof, WithNoPlayerNothingStarts) {
+    arriveWithoutPlayer();
+    game.step(60);
+    EXPECT_EQ(scene->state, objDeathWishRoof::State::WaitForBoth);
+    EXPECT_TRUE(exists<objPlayerSwanGun>());
 }
 
 TEST_F(DeathWishRoof, BothWalkToTheParapetAlongTheirLanes) {
