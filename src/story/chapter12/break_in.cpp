@@ -84,7 +84,7 @@ const Traits objSwan2BreakIn::traits{.sprite = sprSwan2BreakIn, .depth = -1};
 const Traits objTigerDeathWish::traits{.sprite = sprTigerWalkUnarmed, .depth = -1};
 const Traits objZebraDeathWish::traits{.sprite = sprZebraWalkUnarmed, .depth = -1};
 
-const Traits objBearDeathWish::traits{.sprite = sprBearTakeOutWeapons, .depth = -1};
+const Traits objBearDeathWish::traits{.sprite = sprBearHolsterWeapons, .depth = -1}; // Frame 11: guns away.
 
 void objBearDeathWish::create() {
     image_speed = 0;
