@@ -329,6 +329,11 @@ void leaveScreen(const Walker& walker) {
     walker.walkTo(gap->position() + outward * 48);
 }
 
+/// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
+void rideUpTheTower(const Walker& walker) {
+    walker.takeExitTo(rmFansLevel5Floor2);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -366,6 +371,7 @@ constexpr Route routes[] = {
     {rmJungle2, leaveScreen<Way::Right>},
     {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSwanApartment, tidyFlat},
+    {rmFansLevel5Floor1, rideUpTheTower},
 };
 // clang-format on
 

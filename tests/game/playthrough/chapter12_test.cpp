@@ -1,0 +1,79 @@
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "game/game_test.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
+#include "story/chapter12/break_in.hpp"
+
+// The death wish, played by the automatic player from the chapter select. The tower is built as far as its foot:
+// these hold the break-in to being crossed, by input alone, up to the lift that leaves it.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+constexpr int deathWish = 12;
+constexpr int framesForTheFloor = 12'000;
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
+}
+
+bool isRidingUp() {
+    const objEffector* controller = effector();
+    return inRoom(rmFansLevel5Floor1) && controller && controller->fade && controller->nextroom == rmFansLevel5Floor2;
+}
+
+struct DeathWish : testing::TestWithParam<int> {
+    Stage game{{.seed = 120U + GetParam()}};
+    Autoplayer player{game};
+
+    void start() {
+        game.chapter(deathWish, false);
+        ASSERT_TRUE(player.playUntil(rmFansLevel5Floor1, framesForTheFloor));
+    }
+    void finish() { EXPECT_TRUE(player.playUntil(isRidingUp, framesForTheFloor)) << whereabouts(); }
+};
+
+TEST_P(DeathWish, TheFansGoInAndTheBearTakesTheLiftUp) {
+    start();
+    finish();
+    const objDeathWishFloor1* scene = first<objDeathWishFloor1>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->state, objDeathWishFloor1::free);
+}
+
+TEST_P(DeathWish, RewindingDuringTheTalkLeavesAFloorThatCanStillBeCrossed) {
+    start();
+    ASSERT_TRUE(player.playUntil([] { return exists<objConversation>(); }, framesForTheFloor));
+    const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+    game.tap(Key::Escape);
+    game.until(rmPause, 10);
+    game.step(20);
+    game.tap(Key::S);
+    game.tap(Key::Enter);
+    game.step(20);
+    EXPECT_EQ(currentRoom(), expected);
+    finish();
+}
+
+TEST_P(DeathWish, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 173;
+    start();
+    int pauses = 0;
+    while (!player.playUntil(isRidingUp, framesBetweenPauses) && pauses < framesForTheFloor / framesBetweenPauses) {
+        if (effector()) {
+            game.press(Key::Escape);
+            ++pauses;
+        }
+    }
+    EXPECT_TRUE(isRidingUp()) << whereabouts();
+    EXPECT_GT(pauses, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DeathWish, testing::Range(0, 2));
+
+} // namespace
+} // namespace palmora
