@@ -1,0 +1,127 @@
+#include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
+#include "game/game_test.hpp"
+#include "player/death.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+
+// The raid on the freighter, played by the automatic player from the chapter select: up the pier, across both
+// decks, down through the hold to the strongroom aft, and back to the car, which leaves for the mascots' den.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+
+constexpr int deadAhead = 11;
+constexpr int framesForTheChapter = 60'000;
+
+/// The quay and every deck of the boat have somebody on watch.
+constexpr Room floorsOfTheBoat[] = {rmBoatDock, rmBoatDeck1, rmBoatDeck2, rmBoatBelow1, rmBoatBelow2, rmBoatBelow3};
+
+std::string whereabouts() {
+    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
+}
+
+struct DeadAhead : testing::Test {
+    Stage game{{.seed = 111}};
+    Autoplayer player{game};
+
+    void start(bool withStory) {
+        game.chapter(deadAhead, withStory);
+        ASSERT_TRUE(player.playUntil(rmBoatDock, framesForTheChapter));
+    }
+
+    /// The car takes the detective off the quay, and the score screen leads on to the den.
+    void finish() {
+        EXPECT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
+        EXPECT_EQ(global.level, rmFansHeadQuarters5);
+        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
+            EXPECT_FALSE(game.logged(complaint)) << complaint;
+    }
+
+    bool isOnNewFloor(const std::vector<Room>& done) const {
+        const objPlayer* character = livingPlayer();
+        return character && character->active && !character->persistent && exists<objEnemy>() &&
+               effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+    }
+
+    /// Plays on, and does something once on each floor that has enemies, soon after arriving.
+    void onEveryFloor(const std::function<void()>& mishap) {
+        std::vector<Room> done;
+        while (player.playUntil([&] { return inRoom(rmScore) || isOnNewFloor(done); }, framesForTheChapter) &&
+               !inRoom(rmScore)) {
+            done.push_back(currentRoom());
+            SCOPED_TRACE(whereabouts());
+            mishap();
+        }
+        EXPECT_EQ(done, std::vector<Room>(std::begin(floorsOfTheBoat), std::end(floorsOfTheBoat)));
+        finish();
+    }
+};
+
+TEST_F(DeadAhead, TheDetectiveComesOutOfHisCarOnTheQuay) {
+    start(true);
+    ASSERT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+    EXPECT_TRUE(livingPlayer()->is<objCop>());
+    EXPECT_EQ(count<objWaves>(), 1);
+    finish();
+}
+
+TEST_F(DeadAhead, CanBeFinishedWithoutItsStory) {
+    start(false);
+    finish();
+}
+
+struct EachSeed : testing::TestWithParam<unsigned> {};
+
+TEST_P(EachSeed, ReachesTheScoreScreen) {
+    Stage game({.seed = GetParam()});
+    Autoplayer player(game);
+    game.chapter(deadAhead, true);
+    EXPECT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
+    EXPECT_EQ(global.level, rmFansHeadQuarters5);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeadAhead, EachSeed, testing::Values(3U, 1104U, 90210U));
+
+TEST_F(DeadAhead, CanBeFinishedAfterDyingOnEveryFloor) {
+    start(false);
+    onEveryFloor([&] {
+        const Room floor = currentRoom();
+        scrPlayerDieShot(*livingPlayer(), 0, 1);
+        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
+        EXPECT_EQ(currentRoom(), floor);
+    });
+}
+
+TEST_F(DeadAhead, CanBeFinishedAfterRewindingOnEveryFloor) {
+    start(true);
+    onEveryFloor([&] {
+        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
+        game.tap(Key::Escape);
+        game.until(rmPause, 10);
+        game.step(20);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(20);
+        EXPECT_EQ(currentRoom(), expected);
+    });
+}
+
+TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 173;
+    game.chapter(deadAhead, true);
+    int pauses = 0;
+    while (!player.playUntil(rmScore, framesBetweenPauses) && stepCount() < framesForTheChapter) {
+        if (effector()) {
+            game.press(Key::Escape);
+            ++pauses;
+        }
+    }
+    EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
+    EXPECT_GT(pauses, 10);
+}
+
+} // namespace
+} // namespace palmora
