@@ -1,7 +1,6 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "player/death.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 
 // The raid on the freighter, played by the automatic player from the chapter select: up the pier, across both
@@ -19,9 +18,7 @@ constexpr int framesForTheChapter = 60'000;
 /// The quay and every deck of the boat have somebody on watch.
 constexpr Room floorsOfTheBoat[] = {rmBoatDock, rmBoatDeck1, rmBoatDeck2, rmBoatBelow1, rmBoatBelow2, rmBoatBelow3};
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::whereabouts;
 
 struct DeadAhead : testing::Test {
     Stage game{{.seed = 111}};
@@ -36,25 +33,13 @@ struct DeadAhead : testing::Test {
     void finish() {
         EXPECT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
         EXPECT_EQ(global.level, rmFansHeadQuarters5);
-        for (const char* complaint : {"no such kind", "no layout", "asked for no room"})
-            EXPECT_FALSE(game.logged(complaint)) << complaint;
-    }
-
-    bool isOnNewFloor(const std::vector<Room>& done) const {
-        const objPlayer* character = livingPlayer();
-        return character && character->active && !character->persistent && exists<objEnemy>() &&
-               effector()->amount >= objEffector::fullPicture && !contains(done, currentRoom());
+        playthrough::expectNothingMissing(game);
     }
 
     /// Plays on, and does something once on each floor that has enemies, soon after arriving.
     void onEveryFloor(const std::function<void()>& mishap) {
-        std::vector<Room> done;
-        while (player.playUntil([&] { return inRoom(rmScore) || isOnNewFloor(done); }, framesForTheChapter) &&
-               !inRoom(rmScore)) {
-            done.push_back(currentRoom());
-            SCOPED_TRACE(whereabouts());
-            mishap();
-        }
+        const std::vector<Room> done = playthrough::onEveryFloor(
+            player, [] { return inRoom(rmScore); }, framesForTheChapter, mishap);
         EXPECT_EQ(done, std::vector<Room>(std::begin(floorsOfTheBoat), std::end(floorsOfTheBoat)));
         finish();
     }
@@ -87,26 +72,12 @@ INSTANTIATE_TEST_SUITE_P(DeadAhead, EachSeed, testing::Values(3U, 1104U, 90210U)
 
 TEST_F(DeadAhead, CanBeFinishedAfterDyingOnEveryFloor) {
     start(false);
-    onEveryFloor([&] {
-        const Room floor = currentRoom();
-        scrPlayerDieShot(*livingPlayer(), 0, 1);
-        EXPECT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-        EXPECT_EQ(currentRoom(), floor);
-    });
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
 }
 
 TEST_F(DeadAhead, CanBeFinishedAfterRewindingOnEveryFloor) {
     start(true);
-    onEveryFloor([&] {
-        const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-        game.tap(Key::Escape);
-        game.until(rmPause, 10);
-        game.step(20);
-        game.tap(Key::S);
-        game.tap(Key::Enter);
-        game.step(20);
-        EXPECT_EQ(currentRoom(), expected);
-    });
+    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
 TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {

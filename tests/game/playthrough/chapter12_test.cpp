@@ -1,6 +1,6 @@
-#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
+#include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "story/chapter12/break_in.hpp"
@@ -17,9 +17,7 @@ using playtest::Stage;
 constexpr int deathWish = 12;
 constexpr int framesForTheFloor = 12'000;
 
-std::string whereabouts() {
-    return "in " + std::string(nameOf(currentRoom())) + " at " + toJson(playerPosition()).dump();
-}
+using playthrough::whereabouts;
 
 bool isRidingUp() {
     const objEffector* controller = effector();
@@ -48,14 +46,7 @@ TEST_P(DeathWish, TheFansGoInAndTheBearTakesTheLiftUp) {
 TEST_P(DeathWish, RewindingDuringTheTalkLeavesAFloorThatCanStillBeCrossed) {
     start();
     ASSERT_TRUE(player.playUntil([] { return exists<objConversation>(); }, framesForTheFloor));
-    const Room expected = canRewind() ? global.checkpointroom : currentRoom();
-    game.tap(Key::Escape);
-    game.until(rmPause, 10);
-    game.step(20);
-    game.tap(Key::S);
-    game.tap(Key::Enter);
-    game.step(20);
-    EXPECT_EQ(currentRoom(), expected);
+    playthrough::rewindFromThePause(game);
     finish();
 }
 
