@@ -1,6 +1,7 @@
 #include "bake/rooms/rooms.hpp"
 #include "bake/stages.hpp"
 #include "project.hpp"
+#include "two_rooms.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,24 +10,6 @@ namespace palmora::bake {
 namespace {
 
 using testing::HasSubstr;
-
-/// Two rooms side by side, from 32,32 to 128,96 and on to 192,96. The edge between them on line 6 is `between`, hung
-/// under the top wall, so that the wall takes the doorway's first 8 pixels. `place` begins on line 11.
-std::string besideADoor(char between, std::string_view place) {
-    return fmt::format(R"(size = [320, 160]
-origin = [32, 32]
-legend = "a tilPlain"
-plan = '''
-+-+-+-+-+-+
-|a a a{}a a|
-+     +   +
-|a a a|a a|
-+-+-+-+-+-+'''
-place = '''
-{}
-''')",
-                       between, place);
-}
 
 /// Two rooms one above the other, with a gap left in the wall between them from 64,64 to 96,64, on line 7.
 std::string aboveAGap(std::string_view place) {
@@ -81,7 +64,7 @@ TEST_F(Doorways, ADoorwayPassesWhileALaneOfThePlayersWidthStaysFree) {
         {' ', "objEditorDoorV 128 32 unchecked\nsprDesk 143 56 90"},
     };
     for (const Case& room : free)
-        EXPECT_EQ(bake(besideADoor(room.between, room.place)), "") << room.place;
+        EXPECT_EQ(bake(twoRooms(room.between, room.place)), "") << room.place;
     EXPECT_EQ(bake(aboveAGap("sprDesk 60 84")), ""); // 26 pixels are left beside it.
 }
 
@@ -91,13 +74,13 @@ TEST_F(Doorways, ABlockedDoorwayIsReportedOnItsLineWithWhatBlocksItAndWhere) {
         std::vector<const char*> report;
     };
     const Case blocked[] = {
-        {besideADoor('D', "sprDesk 143 56 90"),
+        {twoRooms('D', "sprDesk 143 56 90"),
          {":6: error: the player (14 px) cannot pass the doorway of the objEditorDoorV at 128, 32:",
           "the sprWallH of line 5 takes x 128 to 150, y 32 to 40",
           "the sprDesk of line 11 takes x 138 to 148, y 46 to 64",
           "the widest lane free from 14 px before the wall to 14 px beyond it is 6 px"}},
-        {besideADoor('L', "\nsprDesk 118 58 90"), {":6: error:", "objEditorDoorV at 128, 32", "sprDesk of line 12"}},
-        {besideADoor(' ', "objEditorDoorV 128 32\nsprDesk 143 56 90"), {":11: error:", "sprDesk of line 12"}},
+        {twoRooms('L', "\nsprDesk 118 58 90"), {":6: error:", "objEditorDoorV at 128, 32", "sprDesk of line 12"}},
+        {twoRooms(' ', "objEditorDoorV 128 32\nsprDesk 143 56 90"), {":11: error:", "sprDesk of line 12"}},
         {aboveAGap("sprDesk 80 70"),
          {":7: error: the player (14 px) cannot pass the gap in the wall at 64, 64:",
           "the sprDesk of line 11 takes x 70 to 90, y 65 to 75", "is 6 px"}},

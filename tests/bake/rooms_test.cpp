@@ -1,6 +1,7 @@
 #include "bake/rooms/rooms.hpp"
 #include "bake/stages.hpp"
 #include "project.hpp"
+#include "two_rooms.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,23 +12,6 @@ namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
-
-/// Two rooms, from 32,32 to 128,96 and on to 192,96, with any edge between them. `place` begins on line 11.
-std::string house(char between, std::string_view place) {
-    return fmt::format(R"(size = [320, 160]
-origin = [32, 32]
-legend = "a tilPlain"
-plan = '''
-+-+-+-+-+-+
-|a a a{}a a|
-+     +   +
-|a a a|a a|
-+-+-+-+-+-+'''
-place = '''
-{}
-''')",
-                       between, place);
-}
 
 struct Rooms : ProjectTest {
     Rooms() {
@@ -63,7 +47,7 @@ struct Rooms : ProjectTest {
 };
 
 TEST_F(Rooms, APlanBecomesPiecesOnThePitchWithWallsBeforeGlass) {
-    ASSERT_EQ(bake(house('G', "")), "");
+    ASSERT_EQ(bake(twoRooms('G', "")), "");
     EXPECT_EQ(all("objEditorWallH").size(), 10U);
     EXPECT_EQ(all("objEditorWallV").size(), 5U);
     EXPECT_EQ(placed.back()["kind"], "objWoodWindowV");
@@ -72,14 +56,14 @@ TEST_F(Rooms, APlanBecomesPiecesOnThePitchWithWallsBeforeGlass) {
 }
 
 TEST_F(Rooms, FurnishingsSlideIntoCornersAndCarryWhatStandsOnThem) {
-    ASSERT_EQ(bake(house('D', "sprDesk 60 70 WN\nsprCup on 6 0")), "");
+    ASSERT_EQ(bake(twoRooms('D', "sprDesk 60 70 WN\nsprCup on 6 0")), "");
     const json desk = all("objFurniture").at(0);
     EXPECT_EQ(json::array({desk["x"], desk["y"], desk["angle"]}), json::array({45, 50, 90}));
     EXPECT_EQ(json::array({placed.back()["x"], placed.back()["y"]}), json::array({45, 44}));
 }
 
 TEST_F(Rooms, ScatteredLitterKeepsClearOfWalls) {
-    ASSERT_EQ(bake(house('|', "scatter 12 116 50 32 30 sprCup")), "");
+    ASSERT_EQ(bake(twoRooms('|', "scatter 12 116 50 32 30 sprCup")), "");
     ASSERT_EQ(all("objDecoration").size(), 12U);
     for (const json& cup : all("objDecoration"))
         EXPECT_TRUE(cup["x"] < 128 || cup["x"] > 136) << cup;
@@ -103,13 +87,13 @@ TEST_F(Rooms, EveryValueFormIsBaked) {
         {"bleed", R"({"do":"bleed"})"},
     };
     for (const auto& [word, step] : cases) {
-        ASSERT_EQ(bake(house('D', fmt::format("objRain 0 0 {}", word))), "") << word;
+        ASSERT_EQ(bake(twoRooms('D', fmt::format("objRain 0 0 {}", word))), "") << word;
         EXPECT_EQ(placed.back()["setup"], json::array({json::parse(step)})) << word;
     }
 }
 
 TEST_F(Rooms, FaultsNameTheirLineAndReason) {
-    write("content/rooms/test/rmUp.toml", house('D', ""));
+    write("content/rooms/test/rmUp.toml", twoRooms('D', ""));
     struct Case {
         char between;
         const char* place;
@@ -133,9 +117,9 @@ TEST_F(Rooms, FaultsNameTheirLineAndReason) {
         {'D', "objNextroom 72 72 nextroom=next move=200,0", "where there is no floor"},
     };
     for (const Case& bad : cases)
-        EXPECT_THAT(bake(house(bad.between, bad.place)), HasSubstr(bad.report)) << bad.place;
-    EXPECT_EQ(bake(house('D', "objCop 72 72\nobjDog 168 72\nobjNextroom 72 72 nextroom=next move=96,0")), "");
-    EXPECT_EQ(bake(house('L', "objCop 72 72\nobjDog 168 72 unchecked")), "");
+        EXPECT_THAT(bake(twoRooms(bad.between, bad.place)), HasSubstr(bad.report)) << bad.place;
+    EXPECT_EQ(bake(twoRooms('D', "objCop 72 72\nobjDog 168 72\nobjNextroom 72 72 nextroom=next move=96,0")), "");
+    EXPECT_EQ(bake(twoRooms('L', "objCop 72 72\nobjDog 168 72 unchecked")), "");
 }
 
 } // namespace

@@ -54,13 +54,9 @@ TEST(ActOne, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 211;
     Stage game({.seed = 2});
     Autoplayer player(game);
-    int pauses = 0;
-    while (!player.playUntil(rmPoliceStationFloor2MovieSet, framesBetweenPauses) && stepCount() < framesForTheAct) {
-        if (effector()) {
-            game.press(Key::Escape);
-            ++pauses;
-        }
-    }
+    const int pauses = playthrough::pauseEveryFewFrames(
+        game, player, [] { return inRoom(rmPoliceStationFloor2MovieSet); }, framesBetweenPauses,
+        framesForTheAct / framesBetweenPauses);
     EXPECT_EQ(currentRoom(), rmPoliceStationFloor2MovieSet) << whereabouts();
     EXPECT_GT(pauses, 50);
 }

@@ -83,13 +83,8 @@ TEST_F(DeadAhead, CanBeFinishedAfterRewindingOnEveryFloor) {
 TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 173;
     game.chapter(deadAhead, true);
-    int pauses = 0;
-    while (!player.playUntil(rmScore, framesBetweenPauses) && stepCount() < framesForTheChapter) {
-        if (effector()) {
-            game.press(Key::Escape);
-            ++pauses;
-        }
-    }
+    const int pauses = playthrough::pauseEveryFewFrames(
+        game, player, [] { return inRoom(rmScore); }, framesBetweenPauses, framesForTheChapter / framesBetweenPauses);
     EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
     EXPECT_GT(pauses, 10);
 }

@@ -53,13 +53,8 @@ TEST_P(DeathWish, RewindingDuringTheTalkLeavesAFloorThatCanStillBeCrossed) {
 TEST_P(DeathWish, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 173;
     start();
-    int pauses = 0;
-    while (!player.playUntil(isRidingUp, framesBetweenPauses) && pauses < framesForTheFloor / framesBetweenPauses) {
-        if (effector()) {
-            game.press(Key::Escape);
-            ++pauses;
-        }
-    }
+    const int pauses = playthrough::pauseEveryFewFrames(game, player, isRidingUp, framesBetweenPauses,
+                                                        framesForTheFloor / framesBetweenPauses);
     EXPECT_TRUE(isRidingUp()) << whereabouts();
     EXPECT_GT(pauses, 3);
 }

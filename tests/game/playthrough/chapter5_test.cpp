@@ -82,13 +82,9 @@ TEST_F(FirstTrialMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
 TEST_F(FirstTrialMishaps, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 307;
     run.start(true);
-    int pauses = 0;
-    while (!run.player.playUntil(rmReturn, framesBetweenPauses) && stepCount() < framesForTheChapter) {
-        if (effector()) {
-            run.game.press(Key::Escape);
-            ++pauses;
-        }
-    }
+    const int pauses = playthrough::pauseEveryFewFrames(
+        run.game, run.player, [] { return inRoom(rmReturn); }, framesBetweenPauses,
+        framesForTheChapter / framesBetweenPauses);
     EXPECT_EQ(currentRoom(), rmReturn) << whereabouts();
     EXPECT_GT(pauses, 10);
 }

@@ -82,13 +82,8 @@ TEST_F(Execution, CanBeFinishedAfterRewindingOnEveryFloor) {
 TEST_F(Execution, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 173;
     game.chapter(execution, true);
-    int pauses = 0;
-    while (!player.playUntil(rmPart, framesBetweenPauses) && stepCount() < framesForTheChapter) {
-        if (effector()) {
-            game.press(Key::Escape);
-            ++pauses;
-        }
-    }
+    const int pauses = playthrough::pauseEveryFewFrames(
+        game, player, [] { return inRoom(rmPart); }, framesBetweenPauses, framesForTheChapter / framesBetweenPauses);
     EXPECT_EQ(currentRoom(), rmPart) << whereabouts();
     EXPECT_GT(pauses, 10);
 }

@@ -55,6 +55,17 @@ void rewindFromThePause(Stage& game) {
     EXPECT_EQ(currentRoom(), expected);
 }
 
+int pauseEveryFewFrames(Stage& game, Autoplayer& player, const std::function<bool()>& isOver, int between, int pauses) {
+    int made = 0;
+    while (!player.playUntil(isOver, between) && made < pauses) {
+        if (effector()) {
+            game.press(Key::Escape);
+            ++made;
+        }
+    }
+    return made;
+}
+
 void monkeyAlong(Stage& game, Autoplayer& player, const std::function<bool()>& isOver,
                  const std::function<void(int turn)>& startAgain, int turns) {
     constexpr int framesOfATurn = 500;

@@ -31,6 +31,10 @@ void dieAndRestart(Autoplayer& player);
 /// REWIND from the pause menu goes back to the level's checkpoint, or, without one to go back to, stays on the floor.
 void rewindFromThePause(Stage& game);
 
+/// Plays on until `isOver`, pausing and resuming with Escape every `between` frames of play; stops after `pauses`
+/// pauses at the most. Answers how many pauses it made.
+int pauseEveryFewFrames(Stage& game, Autoplayer& player, const std::function<bool()>& isOver, int between, int pauses);
+
 /// Random keys in turns of 500 frames; between turns the automatic player carries the story on toward `isOver`, and
 /// `startAgain` begins anew whenever the keys have found their way out to the title.
 void monkeyAlong(Stage& game, Autoplayer& player, const std::function<bool()>& isOver,
