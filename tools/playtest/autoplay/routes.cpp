@@ -329,6 +329,36 @@ void leaveScreen(const Walker& walker) {
     walker.walkTo(gap->position() + outward * 48);
 }
 
+/// Down to the writer on the deck; after the picture, to the photographer for the print; then into the jeep.
+void sitForThePress(const Walker& walker) {
+    constexpr Point byTheWriter{330, 336};
+    constexpr double printReach = 40;
+    constexpr int waitForPrint = 11;
+    const auto number = [](Instance* thing, const char* field) {
+        return thing ? findField(*thing, field)->read().integer() : 0;
+    };
+    Instance* writer = first(kindOf<objWarWriter>);
+    Instance* camera = first(kindOf<objWarPhotographer>);
+    if (number(camera, "state") == 1 || !writer)
+        return void(walker.walkTo(first(kindOf<objMilitaryJeepUSA>)));
+    const int stage = number(writer, "state");
+    if (stage < 3)
+        walker.walkTo(byTheWriter);
+    else if (stage == waitForPrint)
+        walker.use(camera, printReach);
+}
+
+/// Up beside the gun table for the briefing, a gun from it once it opens, and out east.
+void takeBriefing(const Walker& walker) {
+    Instance* table = first(kindOf<objWeaponTable>);
+    if (!table || findField(*table, "taken")->read().integer() >= 0)
+        return leaveScreen<Way::Right>(walker);
+    const bool isOpen = findField(*table, "on")->read().integer() == 1;
+    walker.walkTo(table->position() + Point{24, isOpen ? -30.0 : -12.0});
+    if (findField(*table, "current")->read().integer() >= 0)
+        walker.hands.tap(Key::X);
+}
+
 /// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
 void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
@@ -366,6 +396,8 @@ constexpr Route routes[] = {
     {rmHenchmanHomeFloor2B, comeDownstairs},
     {rmHenchmanHomeFloor1B, findCarGone},
     {rmFansLevel2Floor1, joinTheOthers},
+    {rmTikiBar, sitForThePress},
+    {rmCamp1, takeBriefing},
     {rmJungle1, leaveScreen<Way::Right>},
     {rmJunglePlace1, leaveScreen<Way::Up>},
     {rmJungle2, leaveScreen<Way::Right>},
