@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/chapter9.hpp"
+#include "assets/figures.hpp"
 #include "player/player.hpp"
 #include "story/figures.hpp"
 
@@ -10,6 +12,7 @@ namespace palmora {
 
 /// The sergeant on his stool, standing in for the player while the squad talks. He gets up, and is the player.
 struct objWarZazed : Kind<objWarZazed, objPlayer> {
+    static constexpr Traits traits{.sprite = sprZazedSitBar};
     static constexpr int barTalkEnd = 5;    ///< Stages 0 to 4 ask messages 5 to 9.
     static constexpr int barTalkOffset = 5; ///< From the stage to its message.
     enum : int { StandUp = barTalkEnd, TurnAway, WalkAway };
@@ -29,6 +32,7 @@ private:
 
 /// The writer from the mainland, who interviews the sergeant and sets up the photograph.
 struct objWarWriter : Kind<objWarWriter> {
+    static constexpr Traits traits{.sprite = sprWarWriter1};
     static constexpr int interviewEnd = 3; ///< Stages 0 to 2 ask messages 0 to 2.
     static constexpr int afterwordOffset = 4;
     enum : int {
@@ -70,6 +74,7 @@ private:
 
 /// The photographer with the instant camera. Once the picture is taken he holds the print out to be taken.
 struct objWarPhotographer : Kind<objWarPhotographer> {
+    static constexpr Traits traits{.sprite = sprWarPhotographerPhoto1};
     static constexpr double rate = 0.125;
     static constexpr double reach = 48;
 
@@ -90,6 +95,7 @@ struct objWarPhotographer : Kind<objWarPhotographer> {
 
 /// Quillon, smoking at the bar until the sergeant is on his feet; then he follows him, into the picture and the jeep.
 struct objWarJacket : Kind<objWarJacket, Follower> {
+    static constexpr Traits traits{.sprite = sprSquadJacket1Idle, .solid = true};
     static constexpr int exhaleTimer = 0;
     static constexpr int dragTimer = 1;
 
@@ -104,6 +110,8 @@ struct objWarJacket : Kind<objWarJacket, Follower> {
 
 /// A stool at the bar. It skids back when the one on it gets up.
 struct objTikiChair : Kind<objTikiChair> {
+    static constexpr Traits traits{.sprite = sprTikiChair, .depth = 3};
+
     void create() override { image_speed = 0; }
 };
 
