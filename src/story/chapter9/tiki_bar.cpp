@@ -126,8 +126,7 @@ void objWarWriter::step() {
     objPlayer* player = first<objPlayer>();
     if (!player)
         return;
-    if (state >= 1 && state <= Finish)
-        lookOn(*player);
+    const bool onWithHim = state >= 1 && state <= Finish;
     if (state < interviewEnd)
         interview(*player);
     else if (state == WalkToSpot)
@@ -146,6 +145,8 @@ void objWarWriter::step() {
         release(*player);
     else if (state == WaitForPrint)
         waitForPrint(*player);
+    if (onWithHim && first<objPlayer>())
+        lookOn(*first<objPlayer>());
 }
 
 /// He talks while his face is up, and frames the two of them, turned to the sergeant.
@@ -160,7 +161,8 @@ void objWarWriter::interview(objPlayer& player) {
     if (player.y <= interviewLine || distance(player.position(), position()) >= interviewReach)
         return;
     lockPlayerFacing(position(), turnRate);
-    takePose(*this, sprWarWriter1);
+    if (state == 0)
+        takePose(*this, sprWarWriter1); // He puts his notes away for the interview.
     talkThrough(*this, state, interviewEnd);
 }
 
