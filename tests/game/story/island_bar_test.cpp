@@ -125,6 +125,29 @@ TEST(BarStool, HeGetsUpPushesTheStoolBackAndWalksOffAsThePlayer) {
     }
 }
 
+// ---- The jeep ----
+
+TEST(SquadJeep, TakesTheSergeantWheneverHeClimbsInAndQuillonAfterHim) {
+    constexpr Point jeepAt{500, 300};
+    playtest::Stage game;
+    game.arena(
+        640, 480, rmTikiBar,
+        {{kindOf<objWarJacket>, {380, 300}}, {kindOf<objZazed>, {420, 300}}, {kindOf<objMilitaryJeepUSA>, jeepAt}});
+    game.step(5);
+    ASSERT_TRUE(livingPlayer());
+    objWarJacket& quillon = *first<objWarJacket>();
+    quillon.persistent = true;
+    game.hold(Key::D); // Into its flank.
+    ASSERT_TRUE(game.stepUntil([] { return !livingPlayer()->active; }, 120));
+    game.release(Key::D);
+    EXPECT_FALSE(quillon.persistent);
+    const double quillonWasAt = quillon.x;
+    ASSERT_TRUE(game.stepUntil([] { return !livingPlayer()->visible; }, 120));
+    EXPECT_LE(distance(livingPlayer()->position(), jeepAt), 12);
+    EXPECT_GT(quillon.x, quillonWasAt);
+    EXPECT_TRUE(game.stepUntil([] { return inRoom(rmCamp1); }, 30 + 60)); // The engine runs 30 steps, then the fade.
+}
+
 // ---- The first camp ----
 
 struct Briefing : GameTest {
