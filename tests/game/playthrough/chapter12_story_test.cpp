@@ -20,6 +20,11 @@ constexpr int framesForTheFloor = 12'000;
 
 using playthrough::whereabouts;
 
+bool isRidingUp() {
+    const objEffector* controller = effector();
+    return inRoom(rmFansLevel5Floor1) && controller && controller->fade && controller->nextroom == rmFansLevel5Floor2;
+}
+
 struct DeathWishStory : testing::TestWithParam<int> {
     Stage game{{.seed = 140U + GetParam()}};
     Autoplayer player{game};
@@ -42,6 +47,7 @@ TEST_P(DeathWishStory, TheHeadsAreHandedOutAndAshTakesTheVanToTheTower) {
         framesForTheShed);
     ASSERT_TRUE(arrived) << whereabouts() << " with the scene at " << static_cast<int>(reached);
     EXPECT_EQ(reached, State::Over);
+    EXPECT_TRUE(player.playUntil(isRidingUp, framesForTheFloor)) << whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DeathWishStory, testing::Range(0, 2));
