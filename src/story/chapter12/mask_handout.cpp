@@ -344,6 +344,13 @@ void objFansComputerTable::step() {
         scene->phoneFound();
 }
 
+/// Once Ash has picked the telephone up, only its charger is left on the desk.
+void objFansComputerTable::draw() {
+    const objFansHQScene5* scene = first<objFansHQScene5>();
+    const bool taken = scene && scene->state >= objFansHQScene5::State::TigerSpeaks;
+    drawSpriteWithShadow(taken ? sprFansComputerTableCharger : sprite_index, image_index, position(), look());
+}
+
 REGISTER_KINDS(objFansHQScene5, objZebraHQ5, objTigerHQ5, objSwan1HQ5, objSwan2HQ5, objBearHQ5, objFansComputerTable);
 
 } // namespace palmora

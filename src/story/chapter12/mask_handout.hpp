@@ -98,7 +98,7 @@ struct objFansComputerTable : Kind<objFansComputerTable> {
 
     void create() override;
     void step() override;
-    void draw() override { drawFigure(*this); }
+    void draw() override;
 };
 
 } // namespace palmora
