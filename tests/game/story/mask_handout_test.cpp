@@ -67,6 +67,24 @@ TEST_F(MaskHandout, TheTelephoneRingsFromTheEndOfTheVoteAndStopsWhenTheShedIsLef
     EXPECT_FALSE(isPlaying(sndPhoneCall));
 }
 
+/// A shed that is entered again in the middle of the scene (from a checkpoint) rings on only while nobody has answered.
+TEST_F(MaskHandout, TheTelephoneRingsAgainOnEnteringOnlyWhileItIsUnanswered) {
+    struct Case {
+        State state;
+        bool rings;
+    };
+    constexpr Case cases[] = {
+        {State::Vote, false},     {State::Ringing, true},     {State::FirstWords, true}, {State::AshSpeaks, true},
+        {State::Answering, true}, {State::OnThePhone, false}, {State::Over, false},
+    };
+    for (const Case& row : cases) {
+        stopAudio(sndPhoneCall);
+        scene->state = row.state;
+        scene->roomStart();
+        EXPECT_EQ(isPlaying(sndPhoneCall), row.rings) << "in state " << static_cast<int>(row.state);
+    }
+}
+
 TEST_F(MaskHandout, AfterTheRingingTheBearStandsAsideAndTheFirstSwanTakesHerHeadOff) {
     bear->moveTo(theSpot);
     scene->state = State::Ringing;
