@@ -96,6 +96,12 @@ TEST_P(DeathWishStory, SurvivesAPauseEveryFewSecondsFromTheShedToTheThirdFloor) 
     EXPECT_GT(pauses, 10);
 }
 
+TEST_P(DeathWishStory, SurvivesAMonkey) {
+    // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
+    game.chapter(deathWish, true);
+    playthrough::monkeyAlong(game, player, isCalledUpstairs, [&](int turn) { game.chapter(deathWish, turn % 2 == 0); });
+}
+
 TEST_P(DeathWishStory, TheOtherPlanOfTheSecondFloorCanBeCleared) {
     constexpr Point inTheLift{132, 452};
     game.enter(rmFansLevel5Floor2Alternate);
