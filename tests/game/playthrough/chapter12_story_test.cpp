@@ -1,3 +1,5 @@
+#include "assets/figures.hpp"
+#include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
@@ -66,6 +68,13 @@ TEST_P(DeathWishStory, WithoutTheStoryTheBearClearsTheSecondFloor) {
     start(false);
     ASSERT_TRUE(player.playUntil(rmFansLevel5Floor2, framesForTheTower)) << whereabouts();
     EXPECT_EQ(count<objEnemy>(), 12);
+    int kalashnikovs = 0;
+    for (const objEnemy& enemy : all<objEnemy>())
+        if (enemy.sprite_index == sprEMafiaWalkKalashnikov) {
+            ++kalashnikovs;
+            EXPECT_EQ(enemy.ammo, 24) << "a full magazine each";
+        }
+    EXPECT_EQ(kalashnikovs, 8);
     finish();
 }
 
