@@ -359,6 +359,24 @@ void takeBriefing(const Walker& walker) {
         walker.hands.tap(Key::X);
 }
 
+/// The bear fetches the heads from his boot and carries them to the middle of the shed; the first swan goes to the
+/// ringing by the computer; the second swan takes the van.
+void handOutTheHeads(const Walker& walker) {
+    constexpr Point theSpot{376, 145};
+    constexpr Point behindTheDesk{0, -22};
+    if (global.done)
+        return void(walker.getIntoCar());
+    if (const Instance* box = first(kindOf<objMaskBox>))
+        return void(walker.use(box));
+    const Instance* desk = first(kindOf<objFansComputerTable>);
+    if (walker.player.kind() == kindOf<objPlayerSwan1>) {
+        if (desk)
+            walker.walkTo(desk->position() + behindTheDesk);
+        return;
+    }
+    walker.walkTo(theSpot);
+}
+
 /// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
 void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
@@ -403,6 +421,7 @@ constexpr Route routes[] = {
     {rmJungle2, leaveScreen<Way::Right>},
     {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSwanApartment, tidyFlat},
+    {rmFansHeadQuarters5, handOutTheHeads},
     {rmFansLevel5Floor1, rideUpTheTower},
 };
 // clang-format on
