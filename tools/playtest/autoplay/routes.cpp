@@ -229,6 +229,33 @@ void meetAtTheDrum(const Walker& walker) {
     walker.walkTo(drum->position() + Point{0, 26});
 }
 
+/// The other mascot has his say first; then the manhole, which is climbed into from its right and level with it. Back
+/// up from below, with the work done, he gets into the van.
+void goDownTheDrain(const Walker& walker) {
+    constexpr int waitingForHim = 1;
+    constexpr double level = 2;
+    if (global.done)
+        return void(walker.getIntoCar());
+    Instance* fan = first(kindOf<objFanSewers>);
+    if (fan && fan->visible && findField(*fan, "state")->read().integer() == waitingForHim)
+        return void(walker.walkTo(fan));
+    const Instance* hole = first(kindOf<objSewerEntrance>);
+    if (!hole)
+        return crossLevel(walker);
+    const bool linedUp = abs(walker.player.y - hole->y) < level && walker.player.x > hole->x;
+    walker.walkTo(hole->position() + Point{linedUp ? 12.0 : 30.0, 0});
+}
+
+/// Up to the village and back; the ladder is taken from its left.
+void climbOutOfTheDrain(const Walker& walker) {
+    constexpr double level = 2;
+    const Instance* ladder = first(kindOf<objSewerLadder>);
+    if (!global.done || !ladder)
+        return crossLevel(walker);
+    const bool linedUp = abs(walker.player.y - ladder->y) < level && walker.player.x < ladder->x;
+    walker.walkTo(ladder->position() + Point{linedUp ? 0.0 : -24.0, 0});
+}
+
 /// The detective to the door; then Ash to the door, round the flat after the things lying about, into her clothes and
 /// into the living room; then the detective to his car.
 void tidyFlat(const Walker& walker) {
@@ -420,6 +447,8 @@ constexpr Route routes[] = {
     {rmJunglePlace1, leaveScreen<Way::Up>},
     {rmJungle2, leaveScreen<Way::Right>},
     {rmFansHeadQuarters3, meetAtTheDrum},
+    {rmSewersEntrance, goDownTheDrain},
+    {rmSewersFloor1, climbOutOfTheDrain},
     {rmSwanApartment, tidyFlat},
     {rmFansHeadQuarters5, handOutTheHeads},
     {rmFansLevel5Floor1, rideUpTheTower},
