@@ -202,7 +202,7 @@ KindId kindNumbered(int number, const AssetOrder& kinds) {
     else if (std::ranges::find(vehicleMarkers, number) != std::end(vehicleMarkers))
         number = vehicleLine;
     const KindId kind = findKind(lineOf(kinds, number));
-    return !kind || isGameOnly(kind) ? kindOf<objPlaceholder> : kind;
+    return !kind || !isWritten(kind) || isGameOnly(kind) ? kindOf<objPlaceholder> : kind;
 }
 
 Sprite spriteNumbered(const LevelText& file, int line, int number, const AssetOrder& sprites, Sprite missing) {

@@ -1,5 +1,6 @@
 #include "playtest/script.hpp"
 
+#include "editor/custom_level.hpp"
 #include "frame/globals.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
@@ -194,6 +195,12 @@ void unleashMonkey(Session& session, Words& words) {
     monkey(session.game, words.count(), session.game.seed() * 1000 + session.monkeys++);
 }
 
+/// Opens a custom level of the save area by its header's name, as a pick in the browser does.
+void openLevel(Session&, Words& w) {
+    global.editor = true;
+    editor_load_file(w.rest());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Session&, Words&);
@@ -218,6 +225,7 @@ constexpr Command commands[] = {
     {"shot", [](Session& s, Words& w) { s.game.shot(w.rest()); }},
     {"monkey", unleashMonkey},
     {"autoplay", autoplay},
+    {"level", openLevel},
 };
 
 } // namespace
