@@ -1,3 +1,5 @@
+#include "menus/level_browser.hpp"
+
 #include "assets/fonts.hpp"
 #include "assets/frame.hpp"
 #include "assets/menus.hpp"
@@ -176,8 +178,9 @@ struct obj_levelsList : Kind<obj_levelsList> {
             notice = result.failure;
             return;
         }
-        spawn<obj_levelsList>(position());
+        // A new shelf reads the save area again.
         destroy();
+        spawn<obj_levelsList>(position());
     }
 
     void draw() override {
@@ -364,5 +367,12 @@ private:
 };
 
 REGISTER_KINDS(obj_levelsList);
+
+void importArchive(const std::string& path) {
+    if (obj_levelsList* browser = first<obj_levelsList>(); browser && !browser->opening && !browser->importing())
+        browser->startImport(path);
+    else
+        importLevels(path);
+}
 
 } // namespace palmora

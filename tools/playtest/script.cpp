@@ -2,6 +2,7 @@
 
 #include "editor/custom_level.hpp"
 #include "frame/globals.hpp"
+#include "menus/level_browser.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/snapshot.hpp"
@@ -201,6 +202,16 @@ void openLevel(Session&, Words& w) {
     editor_load_file(w.rest());
 }
 
+/// The next file the game asks for is PATH, or nothing if none is given.
+void pick(Session& s, Words& w) {
+    s.game.answerNextFilePick(w.rest());
+}
+
+/// Brings in the levels of the archive at PATH, as the shelf does once the file is picked.
+void import(Session&, Words& w) {
+    importArchive(w.rest());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Session&, Words&);
@@ -226,6 +237,8 @@ constexpr Command commands[] = {
     {"monkey", unleashMonkey},
     {"autoplay", autoplay},
     {"level", openLevel},
+    {"pick", pick},
+    {"import", import},
 };
 
 } // namespace
