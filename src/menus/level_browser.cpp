@@ -190,6 +190,9 @@ struct obj_levelsList : Kind<obj_levelsList> {
             return drawImportScreen();
         if (!notice.empty())
             return drawNotice();
+        // An archive dropped on the window, or chosen after all, is brought in as a pick is.
+        if (const std::optional<std::string> arrived = takePickedFile(); arrived && !arrived->empty())
+            return startImport(*arrived);
         drawBackdrop();
         if (tappedWithin(backButton()))
             return leave();
