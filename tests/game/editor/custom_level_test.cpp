@@ -67,6 +67,10 @@ TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
     EXPECT_EQ(count<objEnemy>(), 1);
     EXPECT_EQ(count<objLevelCharacter>() + count<objLevelVehicle>(), 0);
     EXPECT_TRUE(saveFileExists(floorSlot));
+    game.hold(Key::S);
+    game.step(20);
+    game.release(Key::S);
+    EXPECT_GT(first<objPlayer>()->y, 250) << "he walks";
 
     destroyAll<objEnemy>();
     game.step(60);
@@ -126,6 +130,19 @@ TEST_F(CustomLevel, ALevelItCannotTrustIsNotOpenedAndTheBrowserSaysWhy) {
     open("NOWHERE/level.kst");
     game.step(2);
     EXPECT_NE(browserNotice().find("NOWHERE/level.kst"), std::string::npos) << browserNotice();
+}
+
+TEST_F(CustomLevel, TheSonsMenuFramesTheCarThatTheFloorBrings) {
+    LevelBuilder::Floor floor;
+    floor.character = 4;
+    floor.object("objLevelVehicle", {"700", "500", "-1", "0", "0"});
+    open(builder.write("SON", "SON", {floor}, 0, {1400, 900}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(2);
+    const Instance* car = first(kindOf<objSonCar>);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(count<objSonStyleMenu>(), 1);
+    EXPECT_NEAR(view.x + view.width / 2, car->x, 1);
 }
 
 TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {
