@@ -4,6 +4,7 @@
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -95,6 +96,12 @@ TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
     ASSERT_TRUE(inRoom(Room1));
     game.step(2);
     EXPECT_EQ(count<obj_levelsList>(), 1) << nameOf(currentRoom());
+}
+
+TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
+    open(twoFloors());
+    playtest::Autoplayer player{game};
+    EXPECT_TRUE(player.playUntil(Room1, 4000));
 }
 
 TEST_F(CustomLevel, AFloorIsBuiltOnceThoughItsCheckpointIsLoaded) {
