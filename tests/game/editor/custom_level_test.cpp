@@ -152,6 +152,21 @@ TEST_F(CustomLevel, TheSonsMenuFramesTheCarThatTheFloorBrings) {
     EXPECT_NEAR(view.x + view.width / 2, car->x, 1);
 }
 
+TEST_F(CustomLevel, EachPoliceCarTurnsOnlyItsOwnTrunk) {
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 300, 300)
+        .place("objCopCar", 200, 200, "sprCopCar", 90)
+        .place("objCopCar", 500, 400, "sprCopCar", 180);
+    open(builder.write("TWO CARS", "TWO CARS", {floor}, 0, {800, 600}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    int trunks = 0;
+    for (const Instance& trunk : all(kindOf<objCopCarTrunk>)) {
+        ++trunks;
+        EXPECT_EQ(trunk.image_angle, trunk.x == 200 ? 90 : 180) << trunk.x;
+    }
+    EXPECT_EQ(trunks, 2);
+}
+
 TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {
     const struct {
         int character;
