@@ -31,7 +31,17 @@ struct Globals {
     bool editor = false;          ///< A custom level is being played.
     int current_floor = 0;
     std::vector<Room> editor_level_floors;
-    bool rewind = false; ///< The tape screen winds back rather than forward.
+
+    // ---- Custom levels ----
+    std::string loadfile; ///< The level's header, with ".play" for ".kst": the base of its floors' files.
+    std::string levelname = "UNTITLED";
+    int floors_count = 0;          ///< The number of the level's last floor.
+    int mysong = 0;                ///< In the editor's song table.
+    double startx = 0, starty = 0; ///< The level area, on the 32-pixel grid.
+    double endx = 0, endy = 0;
+    int player = 0;           ///< Who plays the level, as its floor files number the characters.
+    std::string levelrefusal; ///< Why the last level could not be run, until the browser has said so.
+    bool rewind = false;      ///< The tape screen winds back rather than forward.
     bool clear_done = false;
 
     // ---- Cards ----

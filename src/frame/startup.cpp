@@ -161,10 +161,12 @@ void obj_mobilecontroller::keepTouchControls() {
     const auto& layout = global.mobile_config.controls;
     if (create_step >= 0 && create_step < std::ssize(layout))
         createTouchControl(layout[create_step++]);
+    // The custom levels' shelf takes its taps for itself.
+    const bool shown = global.xbox && !exists<obj_levelsList>();
     for (const KindId kind : {kindOf<obj_mobile_buttons>, kindOf<obj_mobile_stick>}) {
         for (Instance& control : all(kind)) {
             control.depth = depth - 1;
-            control.visible = global.xbox;
+            control.visible = shown;
         }
     }
 }

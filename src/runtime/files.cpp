@@ -194,6 +194,57 @@ std::optional<std::string> readDataFile(std::string_view name) {
     return readWhole(pathIn(internal::host().dataFolder, name)).contents;
 }
 
+std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_t largest, std::string& refusal) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        refusal = "it is not a file that can be read";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > largest) {
+        refusal = error ? error.message() : fmt::format("it is {} bytes long, more than a level can be", size);
+        return std::nullopt;
+    }
+    Read read = readWhole(path);
+    if (!read.contents)
+        refusal = read.refusal.empty() ? "it is gone" : read.refusal;
+    return std::move(read.contents);
+}
+
+std::vector<std::string> saveFolders() {
+    std::vector<std::string> folders;
+    const std::string& area = internal::host().saveFolder;
+    std::error_code error;
+    for (fs::directory_iterator entry(area, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_directory(error) && !entry->is_symlink(error))
+            folders.push_back(entry->path().filename().string());
+    }
+    return folders;
+}
+
+bool createSaveFolder(std::string_view name) {
+    const fs::path path = savePath(name);
+    if (path.empty())
+        return false;
+    if (::mkdir(path.c_str(), 0755) == 0)
+        return true;
+    if (errno != EEXIST)
+        reportFailure(std::string(name), errno, "make");
+    return false;
+}
+
+void deleteSaveFolder(std::string_view name) {
+    const fs::path path = savePath(name);
+    std::error_code error;
+    if (path.empty() || fs::is_symlink(path, error) || !fs::is_directory(path, error))
+        return;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && !entry->is_symlink(error))
+            ::unlink(entry->path().c_str());
+    }
+    ::rmdir(path.c_str());
+}
+
 bool saveFileExists(std::string_view name) {
     std::error_code error;
     return fs::is_regular_file(savePath(name), error);

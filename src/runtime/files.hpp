@@ -41,6 +41,16 @@ struct SaveFile {
 bool writeSaveFiles(const std::vector<SaveFile>& files, Durability durability = Durability::Cached);
 bool writeSaveFile(std::string_view name, std::string contents, Durability durability = Durability::Cached);
 
+/// A file that the player chose from anywhere, whole, if it is a plain file no larger than `largest`; else the reason.
+std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_t largest, std::string& refusal);
+
+/// The folders that lie directly in the save area, in the order the system lists them. Links are left out.
+std::vector<std::string> saveFolders();
+/// A new, empty folder of the save area. False if the name is taken, leads out of the area, or cannot be made.
+bool createSaveFolder(std::string_view name);
+/// A folder of the save area with its files, for one that the game made itself. Anything but plain files in it is left.
+void deleteSaveFolder(std::string_view name);
+
 /// A new file at the path, for writing: whatever lay under that name, a link among them, is removed first and left as
 /// it was. Null, with errno set, if there can be none.
 std::FILE* createFreshFile(const std::string& path);

@@ -100,6 +100,7 @@ const FrameOutput& runFrame() {
     building.picture.clear();
     building.sound.clear();
     building.webPages.clear();
+    building.fileRequests.clear();
     building.stallMilliseconds = 0;
     building.soundBeforeStall = 0;
     building.pointerHidden = false;

@@ -61,6 +61,9 @@ struct FrameOutput {
     DrawList picture;
     std::vector<AudioCommand> sound;
     std::vector<std::string> webPages;
+    /// Files the player is to be asked for, by the patterns of their names ("*.zip"). Each answer goes back through
+    /// feed::pickedFile.
+    std::vector<std::string> fileRequests;
     double stallMilliseconds = 0;
     /// How much of `sound` was asked for before the first stall. What follows belongs after the stall: a song started
     /// once the game has stood still must not be heard while it stands.

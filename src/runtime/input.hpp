@@ -59,6 +59,8 @@ void key(Key key, bool down);
 void mouse(Point inWindow);
 void touch(int finger, Point inTouchSpace);
 void lift(int finger);
+/// The answer to a file request: a path, or empty for none. It may come from another thread.
+void pickedFile(std::string path);
 } // namespace feed
 
 } // namespace palmora

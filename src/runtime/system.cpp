@@ -2,8 +2,11 @@
 
 #include "runtime/internal.hpp"
 
+#include "runtime/input.hpp"
+
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace palmora {
@@ -79,6 +82,25 @@ std::vector<std::string> shownMessages() {
 
 void openWebPage(std::string url) {
     internal::output().webPages.push_back(std::move(url));
+}
+
+namespace {
+std::mutex pickedMutex;
+std::optional<std::string> picked;
+} // namespace
+
+void askForFile(std::string pattern) {
+    internal::output().fileRequests.push_back(std::move(pattern));
+}
+
+std::optional<std::string> takePickedFile() {
+    const std::scoped_lock lock(pickedMutex);
+    return std::exchange(picked, std::nullopt);
+}
+
+void feed::pickedFile(std::string path) {
+    const std::scoped_lock lock(pickedMutex);
+    picked = std::move(path);
 }
 
 void debugLog(std::string_view text) {

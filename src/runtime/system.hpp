@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace palmora {
@@ -29,6 +30,10 @@ void endGame();
 /// Shown inside the window for a few seconds while the game goes on.
 void showMessage(std::string text);
 void openWebPage(std::string url);
+/// Asks the desktop to let the player choose a file whose name matches the pattern. The answer comes later.
+void askForFile(std::string pattern);
+/// What the player chose since the last call, once: a path, or an empty text when he chose nothing.
+std::optional<std::string> takePickedFile();
 void debugLog(std::string_view text);
 
 Point windowSize();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <stdlib.h>
 
@@ -61,6 +62,8 @@ void Driver::step(int frames) {
                 played_.push_back(command.asset);
         if (camera_)
             camera_->record(frame_->picture);
+        if (!frame_->fileRequests.empty() && nextPick_)
+            feed::pickedFile(*std::exchange(nextPick_, std::nullopt));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/runtime.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace palmora::playtest {
 
@@ -51,6 +52,9 @@ public:
     Colour pixel(Point inWindow);
 
     const std::string& saveFolder() const { return saveFolder_; }
+    /// The answer to the next file the game asks for: a path, or empty to choose nothing. Without one, the question
+    /// stays unanswered, as a player who walks away leaves it.
+    void answerNextFilePick(std::string path) { nextPick_ = std::move(path); }
     std::uint64_t seed() const { return seed_; }
 
 private:
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Camera> camera_;
     const FrameOutput* frame_;
     std::vector<std::uint32_t> played_;
+    std::optional<std::string> nextPick_;
 };
 
 } // namespace palmora::playtest

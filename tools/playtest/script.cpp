@@ -1,6 +1,8 @@
 #include "playtest/script.hpp"
 
+#include "editor/custom_level.hpp"
 #include "frame/globals.hpp"
+#include "menus/level_browser.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/snapshot.hpp"
@@ -194,6 +196,22 @@ void unleashMonkey(Session& session, Words& words) {
     monkey(session.game, words.count(), session.game.seed() * 1000 + session.monkeys++);
 }
 
+/// Opens a custom level of the save area by its header's name, as a pick in the browser does.
+void openLevel(Session&, Words& w) {
+    global.editor = true;
+    editor_load_file(w.rest());
+}
+
+/// The next file the game asks for is PATH, or nothing if none is given.
+void pick(Session& s, Words& w) {
+    s.game.answerNextFilePick(w.rest());
+}
+
+/// Brings in the levels of the archive at PATH, as the shelf does once the file is picked.
+void import(Session&, Words& w) {
+    importArchive(w.rest());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Session&, Words&);
@@ -218,6 +236,9 @@ constexpr Command commands[] = {
     {"shot", [](Session& s, Words& w) { s.game.shot(w.rest()); }},
     {"monkey", unleashMonkey},
     {"autoplay", autoplay},
+    {"level", openLevel},
+    {"pick", pick},
+    {"import", import},
 };
 
 } // namespace

@@ -201,14 +201,22 @@ TEST_F(MissingRoom, NothingOfTheLevelComesAlong) {
     EXPECT_FALSE(exists<objDecoration>());
 }
 
-TEST_F(MissingRoom, TheEditorLeadsBackToATitleThatStillWorks) {
+TEST_F(MissingRoom, TheEditorsShelfLeadsBackToATitleThatStillWorks) {
     game.enter(rmTitle);
     for (const Key key : {Key::S, Key::S, Key::Z})
         game.tap(key);
-    ASSERT_TRUE(game.stepUntil([this] { return game.logged("no layout for Room1"); }, 200));
+    ASSERT_TRUE(game.until(Room1, 200));
+    EXPECT_TRUE(global.editor);
+    game.step(30);
+    game.pointAt({60, 20}); // BACK
+    game.tap(Key::MouseLeft);
+    ASSERT_TRUE(game.until(rmTitle, 3));
+    EXPECT_TRUE(global.editor) << "until the title's first step";
+    game.step(2);
+    EXPECT_FALSE(global.editor);
     EXPECT_EQ(game.timesPlayed(musTitle), 1);
     EXPECT_TRUE(isPlaying(musTitle));
-    EXPECT_FALSE(global.editor);
+    game.step(60);
     game.tap(Key::S);
     game.tap(Key::Z);
     EXPECT_TRUE(game.until(rmLevelSelect, 200));

@@ -1,0 +1,205 @@
+#include "editor/custom_level.hpp"
+#include "frame/checkpoint.hpp"
+#include "frame/exits.hpp"
+#include "game/editor/level_builder.hpp"
+#include "game/game_test.hpp"
+#include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+#include "runtime/files.hpp"
+#include "runtime/snapshot.hpp"
+
+#include <algorithm>
+
+namespace palmora {
+namespace {
+
+struct CustomLevel : GameTest {
+    LevelBuilder builder{game.saveFolder()};
+
+    /// Two floors for the detective: his car and an enemy below, an empty landing above, stairs between them.
+    std::string twoFloors() const {
+        LevelBuilder::Floor below;
+        below.place("objLevelCharacter", 200, 240)
+            .object("objLevelVehicle", {"100", "240", "-1", "0", "0"})
+            .place("objEMafiaStatic", 520, 240, "sprEMafiaWalkBat", 180)
+            .exit(600, 96, 1, 2, {4, 0}, 1, {-540, 0})
+            .tile("tilAsphalt", {0, 0}, {32, 32}, 1000)
+            .tile("tilAsphalt", {0, 0}, {40, 32}, -99);
+        LevelBuilder::Floor above;
+        above.exit(16, 96, 1, 2, {-4, 0}, 0, {540, 0});
+        return builder.write("TWOFLOORS", "STAIRWELL", {below, above}, 3, {1000, 700});
+    }
+
+    void open(const std::string& header) {
+        global.editor = true;
+        editor_load_file(header);
+    }
+
+    static std::string browserNotice() {
+        Instance* browser = first(kindOf<obj_levelsList>);
+        return browser ? findField(*browser, "notice")->read().text() : "no browser";
+    }
+
+    void walkInto(Point at) {
+        objPlayer* player = first<objPlayer>();
+        ASSERT_TRUE(player);
+        player->x = at.x;
+        player->y = at.y;
+    }
+};
+
+TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
+    open(twoFloors());
+    EXPECT_EQ(global.levelname, "STAIRWELL");
+    EXPECT_EQ(global.title, "STAIRWELL");
+    EXPECT_EQ(global.subtitle, "NEW SCENE");
+    EXPECT_EQ(global.rooms_quote, 2);
+    ASSERT_EQ(global.editor_level_floors.size(), 2u);
+    EXPECT_EQ(global.currentsong, songfile[3]);
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    // 1000 x 700 snaps up to 1024 x 704, with a margin of 32 each way.
+    EXPECT_EQ(roomWidth(), 1088);
+    EXPECT_EQ(roomHeight(), 768);
+    game.step(3);
+    ASSERT_TRUE(first<objPlayer>());
+    EXPECT_TRUE(first<objPlayer>()->is<objCop>());
+    EXPECT_EQ(first<objPlayer>()->position(), (Point{200, 240}));
+    EXPECT_EQ(count<objCopCar>(), 1);
+    EXPECT_EQ(count<objEnemy>(), 1);
+    EXPECT_EQ(count<objLevelCharacter>() + count<objLevelVehicle>(), 0);
+    EXPECT_TRUE(saveFileExists(floorSlot));
+    game.hold(Key::S);
+    game.step(20);
+    game.release(Key::S);
+    EXPECT_GT(first<objPlayer>()->y, 250) << "he walks";
+
+    destroyAll<objEnemy>();
+    game.step(60);
+    EXPECT_EQ(global.done_rooms, 1);
+    walkInto({600, 100});
+    ASSERT_TRUE(game.until(global.editor_level_floors[1], 200));
+    EXPECT_EQ(global.current_floor, 1);
+    game.step(60);
+    EXPECT_TRUE(global.done) << "the empty floor counts at once, and the level is clear";
+
+    walkInto({16, 100});
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 200));
+    game.step(30);
+    const Instance* car = first(kindOf<objCopCar>);
+    ASSERT_TRUE(car);
+    walkInto(car->position());
+    ASSERT_TRUE(game.until(rmScore, 600));
+    for (int press = 0; press < 20 && !inRoom(Room1); ++press) {
+        game.tap(Key::Z);
+        game.until(Room1, 40);
+    }
+    ASSERT_TRUE(inRoom(Room1));
+    game.step(2);
+    EXPECT_EQ(count<obj_levelsList>(), 1) << nameOf(currentRoom());
+}
+
+TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
+    open(twoFloors());
+    playtest::Autoplayer player{game};
+    EXPECT_TRUE(player.playUntil(Room1, 4000));
+}
+
+TEST_F(CustomLevel, AFloorIsBuiltOnceThoughItsCheckpointIsLoaded) {
+    open(twoFloors());
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(3);
+    const auto pieces = [] {
+        int n = 0;
+        for ([[maybe_unused]] const Instance& any : allInstances())
+            ++n;
+        return n;
+    };
+    const int before = pieces();
+    const int enemies = count<objEnemy>();
+    ASSERT_TRUE(scrLoadFloor());
+    game.step(30);
+    EXPECT_EQ(count<objEnemy>(), enemies);
+    EXPECT_EQ(count<objCopCar>(), 1);
+    EXPECT_EQ(count<objPlayer>(), 1);
+    EXPECT_NEAR(pieces(), before, 5);
+}
+
+TEST_F(CustomLevel, ALevelItCannotTrustIsNotOpenedAndTheBrowserSaysWhy) {
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 200, 240);
+    floor.objects.push_back("not a number");
+    open(builder.write("BROKEN", "BROKEN", {floor}));
+    ASSERT_TRUE(game.until(Room1, 5));
+    game.step();
+    EXPECT_NE(browserNotice().find("BROKEN/level0.play, LINE 9"), std::string::npos) << browserNotice();
+    EXPECT_NE(global.levelname, "BROKEN");
+
+    open("NOWHERE/level.kst");
+    game.step(2);
+    EXPECT_NE(browserNotice().find("NOWHERE/level.kst"), std::string::npos) << browserNotice();
+}
+
+TEST_F(CustomLevel, TheSonsMenuFramesTheCarThatTheFloorBrings) {
+    LevelBuilder::Floor floor;
+    floor.character = 4;
+    floor.object("objLevelVehicle", {"700", "500", "-1", "0", "0"});
+    open(builder.write("SON", "SON", {floor}, 0, {1400, 900}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(2);
+    const Instance* car = first(kindOf<objSonCar>);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(count<objSonStyleMenu>(), 1);
+    EXPECT_NEAR(view.x + view.width / 2, car->x, 1);
+}
+
+TEST_F(CustomLevel, EachPoliceCarTurnsOnlyItsOwnTrunk) {
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 300, 300)
+        .place("objCopCar", 200, 200, "sprCopCar", 90)
+        .place("objCopCar", 500, 400, "sprCopCar", 180);
+    open(builder.write("TWO CARS", "TWO CARS", {floor}, 0, {800, 600}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    int trunks = 0;
+    for (const Instance& trunk : all(kindOf<objCopCarTrunk>)) {
+        ++trunks;
+        EXPECT_EQ(trunk.image_angle, trunk.x == 200 ? 90 : 180) << trunk.x;
+    }
+    EXPECT_EQ(trunks, 2);
+}
+
+TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {
+    const struct {
+        int character;
+        KindId menu;
+        bool maskon;
+        int maskindex;
+    } cases[] = {
+        {0, kindOf<objMaskMenu>, false, 0},
+        {3, kindOf<objZazedWeaponMenu>, false, 0},
+        {4, kindOf<objSonStyleMenu>, false, 0},
+        {6, kindOf<objCobraMaskMenu>, false, 0},
+        {17, KindId{}, true, 1},
+        {19, KindId{}, false, 0},
+    };
+    for (const auto& c : cases) {
+        global.maskon = false;
+        global.maskindex = 0;
+        LevelBuilder::Floor first, second;
+        first.character = c.character;
+        second.character = 5;
+        open(builder.write("MENU" + std::to_string(c.character), "MENUS", {first, second}));
+        for (const Room floor : global.editor_level_floors) {
+            const RoomLayout* layout = layoutOf(floor);
+            ASSERT_TRUE(layout);
+            const bool hasMenu =
+                std::ranges::any_of(layout->instances, [&](const Placement& p) { return c.menu && p.kind == c.menu; });
+            EXPECT_EQ(hasMenu, c.menu && floor == global.editor_level_floors[0]) << c.character;
+        }
+        EXPECT_EQ(global.maskon, c.maskon) << c.character;
+        EXPECT_EQ(global.maskindex, c.maskindex) << c.character;
+        EXPECT_EQ(global.player, c.character);
+    }
+}
+
+} // namespace
+} // namespace palmora

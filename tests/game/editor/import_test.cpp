@@ -1,0 +1,197 @@
+#include "editor/level_import.hpp"
+#include "game/editor/zip_maker.hpp"
+#include "game/game_test.hpp"
+#include "runtime/assets.hpp"
+#include "runtime/files.hpp"
+#include "runtime/snapshot.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace palmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string header = "DOCKS\n0\nSAL\n\n\n\n\n\n0\n\n\n640\n480\n";
+
+std::vector<ZipMaker::Entry> levelIn(const std::string& folder) {
+    return {{folder + "level.kst", header}, {folder + "level0.play", "1\n0\n"}, {folder + "level0.tls", ""}};
+}
+
+/// Every file under a folder, by its path from there.
+std::vector<std::string> filesUnder(const fs::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        files.push_back(fs::relative(entry.path(), root).string());
+    std::ranges::sort(files);
+    return files;
+}
+
+struct Import : GameTest {
+    /// The archives lie beside the save area, in a folder of the test's own.
+    fs::path outside = fs::path(game.saveFolder()).parent_path() /
+                       ("archives-" + std::to_string(game.seed()) + fs::path(game.saveFolder()).filename().string());
+
+    Import() { fs::create_directories(outside); }
+    ~Import() override { fs::remove_all(outside); }
+
+    std::string archive(const std::string& name, const std::vector<ZipMaker::Entry>& entries) {
+        const fs::path path = outside / name;
+        std::ofstream(path, std::ios::binary) << ZipMaker::make(entries);
+        return path.string();
+    }
+};
+
+TEST_F(Import, EachLevelGoesIntoAFreshFolderOfItsOwnWithOnlyItsOwnFiles) {
+    std::vector<ZipMaker::Entry> entries = levelIn("");
+    for (ZipMaker::Entry& entry : levelIn("pack/Pier 9!/"))
+        entries.push_back(entry);
+    entries.push_back({"pack/Pier 9!/notes.txt", "not a level file"});
+    entries.push_back({"pack/Pier 9!/deeper/level0.play", "1\n0\n"});
+    entries.push_back({"pack/", ""});
+    ASSERT_TRUE(createSaveFolder("DOCKS"));
+    ASSERT_TRUE(writeSaveFile("DOCKS/level.kst", "MINE\n0\nME\n"));
+
+    const ImportResult result = importLevels(archive("docks.zip", entries));
+    EXPECT_EQ(result.failure, "");
+    EXPECT_EQ(result.folders, (std::vector<std::string>{"DOCKS 2", "PIER 9"}));
+    EXPECT_EQ(readSaveFile("DOCKS/level.kst"), "MINE\n0\nME\n") << "a level of the same name is never written over";
+    EXPECT_EQ(filesUnder(fs::path(game.saveFolder()) / "PIER 9"),
+              (std::vector<std::string>{"level.kst", "level0.play", "level0.tls"}));
+    EXPECT_EQ(readSaveFile("DOCKS 2/level.kst"), header);
+}
+
+TEST_F(Import, AnArchiveThatCouldHarmTheSaveAreaIsRefusedWhole) {
+    std::vector<ZipMaker::Entry> many;
+    for (int i = 0; i < 100'000; ++i)
+        many.push_back({"f" + std::to_string(i)});
+    const struct {
+        std::string what;
+        std::vector<ZipMaker::Entry> entries;
+    } cases[] = {
+        {"an absolute name", {{(outside / "absolute/level.kst").string(), header}}},
+        {"a climb out", {{"../escaped/level.kst", header}}},
+        {"a climb out of the archives", {{"../../" + outside.filename().string() + "/climbed/level.kst", header}}},
+        {"a climb out further in", {{"a/b/../../../level.kst", header}}},
+        {"a drive", {{"C:/level.kst", header}}},
+        {"a backslash climb", {{"..\\level.kst", header}}},
+        {"a link", {{"level.kst", "/etc/passwd", 0120777}}},
+        {"a device", {{"level.kst", "", 020644}}},
+        {"100,000 entries", many},
+        {"more claimed than held", {{"level.kst", header, 0100644, 4'000'000}}},
+        {"less claimed than held", {{"level.kst", header, 0100644, 3}}},
+        {"no archive at all", {}},
+    };
+    const fs::path area = game.saveFolder();
+    const std::vector<std::string> before = filesUnder(area);
+    for (const auto& c : cases) {
+        std::vector<ZipMaker::Entry> entries = c.entries;
+        if (c.what != "no archive at all")
+            for (ZipMaker::Entry& entry : levelIn("good/"))
+                entries.push_back(entry);
+        const std::string path = archive("bad.zip", entries);
+        if (c.what == "no archive at all")
+            std::ofstream(path) << "PK but nothing after it";
+        const ImportResult result = importLevels(path);
+        EXPECT_NE(result.failure, "") << c.what;
+        EXPECT_TRUE(result.folders.empty()) << c.what;
+        fs::remove(path);
+    }
+    EXPECT_EQ(filesUnder(area), before) << "nothing was written in the save area";
+    EXPECT_EQ(filesUnder(outside), std::vector<std::string>{}) << "nor beside it";
+    EXPECT_FALSE(fs::exists(area.parent_path() / "escaped"));
+}
+
+TEST_F(Import, AnArchiveWithoutALevelSaysSo) {
+    EXPECT_EQ(importLevels(archive("holiday.zip", {{"photos/beach.png", "png"}})).failure, "NO LEVEL FOUND");
+    EXPECT_TRUE(saveFolders().empty() ||
+                std::ranges::none_of(saveFolders(), [](const std::string& f) { return f.starts_with("HOLIDAY"); }));
+}
+
+struct Shelf : Import {
+    Shelf() {
+        game.enter(Room1);
+        game.step(25);
+    }
+
+    void tapImport() {
+        game.pointAt({roomWidth() - 50, 40});
+        game.tap(Key::MouseLeft);
+    }
+    std::string field(std::string_view name) const {
+        Instance* browser = first(kindOf<obj_levelsList>);
+        return browser ? findField(*browser, name)->read().dump() : "none";
+    }
+    bool importScreenShown() const { return game.drewText("IMPORTING LEVELS"); }
+};
+
+/// Four by six pixels of red.
+const std::string redPicture{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x06\x08\x06\x00"
+    "\x00\x00\xe4\x39\x3f\x75\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xaf\xa0\xf0\x1f\x19\x33\xd0\x42\x00"
+    "\x00\xb9\x6c\x35\xd1\xa5\x46\xc3\xb6\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    75};
+
+TEST_F(Import, ALevelsPictureIsItsIconUnlessItIsNoPictureOrTooLarge) {
+    std::string huge = redPicture;
+    huge[18] = '\x7f'; // claims to be millions of pixels wide
+    const struct {
+        std::string folder, picture;
+        bool shown;
+    } cases[] = {{"RED", redPicture, true}, {"TEXT", "just words", false}, {"HUGE", huge, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(createSaveFolder(c.folder));
+        writeSaveFile(c.folder + "/level.png", c.picture);
+        const Sprite icon = loadSavePicture(c.folder + "/level.png");
+        EXPECT_EQ(static_cast<bool>(icon), c.shown) << c.folder;
+        if (icon) {
+            EXPECT_EQ(spriteInfo(icon).width, 4);
+            EXPECT_EQ(spriteInfo(icon).height, 6);
+            EXPECT_EQ(spriteInfo(icon).origin, (Point{0, 0}));
+        }
+    }
+    EXPECT_FALSE(loadSavePicture("NOWHERE/level.png"));
+}
+
+TEST_F(Shelf, APickedArchiveIsImportedAndShownOnANewShelf) {
+    EXPECT_TRUE(game.drewText("NO LEVELS YET"));
+    game.answerNextFilePick(archive("docks.zip", levelIn("")));
+    tapImport();
+    ASSERT_TRUE(game.stepUntil([&] { return game.drewText("DOCKS"); }, 30));
+    EXPECT_TRUE(game.drewText("by SAL"));
+    EXPECT_EQ(count<obj_levelsList>(), 1);
+    EXPECT_EQ(field("mew"), "-1");
+}
+
+TEST_F(Shelf, AFailedImportIsToldAndChoosingNothingGoesBack) {
+    game.answerNextFilePick(archive("holiday.zip", {{"beach.png", "png"}}));
+    tapImport();
+    ASSERT_TRUE(game.stepUntil([&] { return game.drewText("NO LEVEL FOUND"); }, 30));
+    game.step(2);
+    game.tap(Key::MouseLeft);
+    game.step(2);
+    EXPECT_FALSE(game.drewText("NO LEVEL FOUND"));
+    EXPECT_FALSE(importScreenShown());
+
+    game.answerNextFilePick("");
+    tapImport();
+    game.step(10);
+    EXPECT_FALSE(importScreenShown()) << "nothing was chosen";
+}
+
+TEST_F(Shelf, TheImportScreenWaitsForThePickUntilItIsLeft) {
+    tapImport();
+    game.step(40);
+    EXPECT_TRUE(importScreenShown());
+    EXPECT_TRUE(game.drewText("CLICK FEW TIMES IF NOTHING HAPPENING"));
+    game.pointAt({60, 20});
+    game.tap(Key::MouseLeft);
+    game.step(2);
+    EXPECT_FALSE(importScreenShown());
+    EXPECT_TRUE(inRoom(Room1));
+}
+
+} // namespace
+} // namespace palmora
