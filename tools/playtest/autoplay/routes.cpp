@@ -334,6 +334,17 @@ void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
 }
 
+/// The level is clear on the top floor, but the roof is still above: the service lift goes up to its stairs.
+void rideToTheRoofStairs(const Walker& walker) {
+    walker.takeExitTo(rmFansLevel5RoofAccess);
+}
+
+/// Out of the stairwell hut onto the roof, where the scene takes both swans to the parapet.
+void stepOutOnTheRoof(const Walker& walker) {
+    constexpr Point outOnTheRoof{260, 300};
+    walker.walkTo(outOnTheRoof);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -372,6 +383,8 @@ constexpr Route routes[] = {
     {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSwanApartment, tidyFlat},
     {rmFansLevel5Floor1, rideUpTheTower},
+    {rmFansLevel5Floor5, rideToTheRoofStairs},
+    {rmFansLevel5Roof, stepOutOnTheRoof},
 };
 // clang-format on
 
