@@ -345,6 +345,17 @@ void stepOutOnTheRoof(const Walker& walker) {
     walker.walkTo(outOnTheRoof);
 }
 
+/// Up to the boardroom for the tiger, and once that is over, back down past the trooper to the lifts.
+void goUpToTheTiger(const Walker& walker) {
+    constexpr int sceneOver = 5;
+    constexpr Point belowTheBodies{0, 60};
+    Instance* bodies = first(kindOf<objFansDead>);
+    if (bodies && findField(*bodies, "state")->read().integer() < sceneOver)
+        walker.walkTo(bodies->position() + belowTheBodies);
+    else
+        walker.takeExitTo(rmFansLevel5Outro2);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -385,6 +396,7 @@ constexpr Route routes[] = {
     {rmFansLevel5Floor1, rideUpTheTower},
     {rmFansLevel5Floor5, rideToTheRoofStairs},
     {rmFansLevel5Roof, stepOutOnTheRoof},
+    {rmFansLevel5Outro, goUpToTheTiger},
 };
 // clang-format on
 
