@@ -74,7 +74,7 @@ TEST_F(DeathWishOutro, HeIsWalkedUpToTheLineOnceHeIsInsideTheRoom) {
     }
 }
 
-TEST_F(DeathWishOutro, EveryHostileLeavesOnceTheTigerScenesBegins) {
+TEST_F(DeathWishOutro, EveryHostileLeavesOnceTheTigerSceneBegins) {
     arrive({336, 230});
     spawn(kindOf<objEMafiaStatic>, {120, 440});
     game.step(5);
@@ -82,6 +82,18 @@ TEST_F(DeathWishOutro, EveryHostileLeavesOnceTheTigerScenesBegins) {
     livingPlayer()->y = 190;
     game.step(60);
     EXPECT_EQ(count<objEnemy>(), 0);
+}
+
+TEST_F(DeathWishOutro, WithNobodyToWatchNothingHappens) {
+    arrive({336, 180});
+    destroyAll<objPlayer>(); // As during a finishing move.
+    spawn<objDeadBody>({336, 80});
+    game.step(60);
+    EXPECT_EQ(bodies->state, objFansDead::State::Waiting);
+    EXPECT_FALSE(exists<objTigerGiveUp>());
+    EXPECT_FALSE(isTalking());
+    EXPECT_EQ(captain->talk, 4);
+    EXPECT_EQ(trooper->talk, 8);
 }
 
 TEST_F(DeathWishOutro, TheShotKillsTheTigerWithHisHandsUpAndLeavesABodyThatSlidesOn) {
