@@ -121,6 +121,13 @@ TEST_F(UpperFloorMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
     onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
+TEST_F(UpperFloorMishaps, SurvivesAMonkey) {
+    // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
+    start();
+    playthrough::monkeyAlong(
+        game, player, [] { return inRoom(rmPart); }, [&](int) { start(); });
+}
+
 TEST_F(UpperFloorMishaps, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 173;
     start();
