@@ -32,6 +32,7 @@ constexpr double kickEnds = 21;
 constexpr double holsteredFrame = 30;
 constexpr double muzzleReach = 32;
 constexpr double bulletSpeed = 8;
+constexpr int afterTheShot = 3; ///< The message he has for the captain's men.
 
 constexpr double captainReach = 72;
 constexpr double captainSeesBelow = 32; ///< He talks only to someone above this far below him.
@@ -159,7 +160,7 @@ void objFansDead::lowerTheGun() {
     player->image_index = min(frame, holsteredFrame);
     if (!hasReached(player->image_index, holsteredFrame))
         return;
-    scrGetMessage(*this, talks);
+    scrGetMessage(*this, afterTheShot);
     state = State::LastMessage;
 }
 
