@@ -32,7 +32,7 @@ constexpr double kickEnds = 21;
 constexpr double holsteredFrame = 30;
 constexpr double muzzleReach = 32;
 constexpr double bulletSpeed = 8;
-constexpr int afterTheShot = 3; ///< The message he has for the captain's men.
+constexpr int afterTheShot = 3; ///< What he says once the revolver is away again.
 
 constexpr double captainReach = 72;
 constexpr double captainSeesBelow = 32; ///< He talks only to someone above this far below him.
