@@ -1,3 +1,4 @@
+#include "enemies/corpse.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
@@ -5,8 +6,9 @@
 #include "playtest/monkey.hpp"
 #include "story/chapter12/break_in.hpp"
 
-// The death wish, played by the automatic player from the chapter select. The tower is built as far as its foot:
-// these hold the break-in to being crossed, by input alone, up to the lift that leaves it.
+// The death wish, played by the automatic player from the chapter select: the break-in at the foot of the tower, by
+// input alone, up to the lift that leaves it; and the upper floors, from the third up to the roof and on through the
+// morning after to the act card.
 
 namespace palmora {
 namespace {
@@ -60,6 +62,80 @@ TEST_P(DeathWish, SurvivesAPauseEveryFewSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DeathWish, testing::Range(0, 2));
+
+constexpr int framesToTheCard = 40'000;
+
+/// The floors on which somebody is waiting for the fans, in the order they climb them.
+constexpr Room fightsInTheTower[] = {rmFansLevel5Floor3, rmFansLevel5Floor4, rmFansLevel5Floor5};
+
+/// From the third floor, where the zebra comes up, to the card of the fourth act.
+struct Climb {
+    Stage game;
+    Autoplayer player{game};
+
+    explicit Climb(unsigned seed) : game({.seed = seed}) {}
+
+    void start() { game.enter(rmFansLevel5Floor3); }
+
+    void finish() {
+        EXPECT_TRUE(player.playUntil(rmPart, framesToTheCard)) << whereabouts();
+        EXPECT_EQ(global.nextlevel, rmSubway1);
+        playthrough::expectNothingMissing(game);
+    }
+
+    void onEveryFloor(const std::function<void()>& mishap) {
+        const std::vector<Room> done = playthrough::onEveryFloor(
+            player, [] { return inRoom(rmPart); }, framesToTheCard, mishap);
+        EXPECT_EQ(done, std::vector<Room>(std::begin(fightsInTheTower), std::end(fightsInTheTower)));
+        finish();
+    }
+};
+
+struct UpperFloors : testing::TestWithParam<int>, Climb {
+    UpperFloors() : Climb(1200U + GetParam()) {}
+};
+
+TEST_P(UpperFloors, TheFansClimbToTheRoofAndTheDetectiveDrivesAwayInTheMorning) {
+    start();
+    ASSERT_TRUE(player.playUntil(rmFansLevel5Outro, framesToTheCard)) << whereabouts();
+    ASSERT_TRUE(player.playUntil([] { return exists<objDeadBody>(); }, framesForTheFloor)) << whereabouts();
+    EXPECT_FALSE(exists(kindOf<objTigerGiveUp>));
+    ASSERT_TRUE(player.playUntil(rmFansLevel5Outro2, framesForTheFloor)) << whereabouts();
+    EXPECT_TRUE(global.done) << "the trooper has had his say";
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UpperFloors, testing::Range(0, 2));
+
+struct UpperFloorMishaps : testing::Test, Climb {
+    UpperFloorMishaps() : Climb(1212U) {}
+};
+
+TEST_F(UpperFloorMishaps, CanBeFinishedAfterDyingOnEveryFloor) {
+    start();
+    onEveryFloor([&] { playthrough::dieAndRestart(player); });
+}
+
+TEST_F(UpperFloorMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
+    start();
+    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
+}
+
+TEST_F(UpperFloorMishaps, SurvivesAMonkey) {
+    // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
+    start();
+    playthrough::monkeyAlong(
+        game, player, [] { return inRoom(rmPart); }, [&](int) { start(); });
+}
+
+TEST_F(UpperFloorMishaps, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 173;
+    start();
+    const int pauses = playthrough::pauseEveryFewFrames(
+        game, player, [] { return inRoom(rmPart); }, framesBetweenPauses, framesToTheCard / framesBetweenPauses);
+    EXPECT_TRUE(inRoom(rmPart)) << whereabouts();
+    EXPECT_GT(pauses, 10);
+}
 
 } // namespace
 } // namespace palmora

@@ -409,6 +409,28 @@ void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
 }
 
+/// The level is clear on the top floor, but the roof is still above: the service lift goes up to its stairs.
+void rideToTheRoofStairs(const Walker& walker) {
+    walker.takeExitTo(rmFansLevel5RoofAccess);
+}
+
+/// Out of the stairwell hut onto the roof, where the scene takes both swans to the parapet.
+void stepOutOnTheRoof(const Walker& walker) {
+    constexpr Point outOnTheRoof{260, 300};
+    walker.walkTo(outOnTheRoof);
+}
+
+/// Up to the boardroom for the tiger, and once that is over, back down past the trooper to the lifts.
+void goUpToTheTiger(const Walker& walker) {
+    constexpr int sceneOver = 5;
+    constexpr Point belowTheBodies{0, 60};
+    Instance* bodies = first(kindOf<objFansDead>);
+    if (bodies && findField(*bodies, "state")->read().integer() < sceneOver)
+        walker.walkTo(bodies->position() + belowTheBodies);
+    else
+        walker.takeExitTo(rmFansLevel5Outro2);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -452,6 +474,9 @@ constexpr Route routes[] = {
     {rmSwanApartment, tidyFlat},
     {rmFansHeadQuarters5, handOutTheHeads},
     {rmFansLevel5Floor1, rideUpTheTower},
+    {rmFansLevel5Floor5, rideToTheRoofStairs},
+    {rmFansLevel5Roof, stepOutOnTheRoof},
+    {rmFansLevel5Outro, goUpToTheTiger},
 };
 // clang-format on
 
