@@ -334,6 +334,16 @@ void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
 }
 
+/// The subway is left forward, floor by floor and up the stairs to the street: there is no car to go back to.
+void headUpstairs(const Walker& walker) {
+    walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+void climbToTheStreet(const Walker& walker) {
+    if (const Instance* stairs = first(kindOf<objSubwayExit>))
+        walker.walkTo(stairs->position() - Point{0, 48});
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -372,6 +382,9 @@ constexpr Route routes[] = {
     {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSwanApartment, tidyFlat},
     {rmFansLevel5Floor1, rideUpTheTower},
+    {rmSubwayPlatform, headUpstairs},
+    {rmSubwayUpstairs1, headUpstairs},
+    {rmSubwayUpstairs2, climbToTheStreet},
 };
 // clang-format on
 
