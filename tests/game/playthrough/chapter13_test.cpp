@@ -87,7 +87,7 @@ TEST_P(SubwayMishaps, SurvivesAPauseEveryFewSeconds) {
     EXPECT_GT(pauses, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SubwayMishaps, testing::Range(0, 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, SubwayMishaps, testing::Range(1, 3));
 
 } // namespace
 } // namespace palmora
