@@ -22,7 +22,7 @@ constexpr double stationWidth = 480;
 constexpr double topSpeed = 24;
 constexpr double speedForLines = 12;   ///< Above it the tunnel streams past and its lights sweep the car.
 constexpr double speedForStation = 17; ///< Without the beggar the station comes back below it.
-constexpr double acceleration = 0.025;
+constexpr double acceleration = 0.025; ///< Counted in steps of it, so compared within a hair.
 constexpr double lightStart = -320;
 constexpr double lightFinished = -300;
 
@@ -43,7 +43,7 @@ void objTrain::create() {
 }
 
 void objTrain::step() {
-    if (trainspeed > speedForLines)
+    if (below(speedForLines, trainspeed))
         rush();
     else
         sweepLight(false);
@@ -53,10 +53,10 @@ void objTrain::step() {
     if (!countDown(wait))
         return;
     if (!exists<objSubwayHobo>()) {
-        if (trainspeed > 0)
+        if (below(0, trainspeed))
             trainspeed -= acceleration;
         bg = bgTrain2;
-    } else if (trainspeed < topSpeed) {
+    } else if (below(trainspeed, topSpeed)) {
         trainspeed += acceleration;
     }
 }
@@ -66,7 +66,7 @@ void objTrain::rush() {
     spawn(kindOf<objSpeedLine>, {0, 192 + random(64)});
     if (exists<objSubwayHobo>())
         stationalpha = max(stationalpha - 0.005, 0);
-    else if (stationalpha < 1 && trainspeed <= speedForStation)
+    else if (below(stationalpha, 1) && !below(speedForStation, trainspeed))
         stationalpha += 0.005;
     sweepLight(true);
     if (oneIn(60))
