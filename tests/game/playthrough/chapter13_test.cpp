@@ -89,5 +89,25 @@ TEST_P(SubwayMishaps, SurvivesAPauseEveryFewSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SubwayMishaps, testing::Range(1, 3));
 
+/// Random input in each room of the chapter, carried back by the automatic player between turns so that every room
+/// sees some of it.
+TEST(SubwayMonkey, SurvivesInEachRoom) {
+    Stage game{{.seed = 130}};
+    Autoplayer player{game};
+    constexpr int framesOfMonkey = 3000;
+    constexpr int turn = 500;
+    for (const Room room : {rmSubway1, rmSubwayPlatform, rmSubwayUpstairs1, rmSubwayUpstairs2}) {
+        SCOPED_TRACE(nameOf(room));
+        game.chapter(subway, true);
+        ASSERT_TRUE(player.playUntil(room, framesForTheFloors)) << whereabouts();
+        for (int played = 0; played < framesOfMonkey; played += turn) {
+            playtest::monkey(game, turn, played / turn);
+            if (!inRoom(room))
+                player.playUntil(room, 4 * turn);
+        }
+    }
+    EXPECT_FALSE(game.logged("no such kind"));
+}
+
 } // namespace
 } // namespace palmora
