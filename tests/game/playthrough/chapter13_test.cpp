@@ -87,7 +87,7 @@ TEST_P(SubwayMishaps, SurvivesAPauseEveryFewSeconds) {
     EXPECT_GT(pauses, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SubwayMishaps, testing::Range(1, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, SubwayMishaps, testing::Range(0, 2));
 
 /// Random input in each room of the chapter, carried back by the automatic player between turns so that every room
 /// sees some of it.
