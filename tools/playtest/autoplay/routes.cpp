@@ -431,6 +431,16 @@ void goUpToTheTiger(const Walker& walker) {
         walker.takeExitTo(rmFansLevel5Outro2);
 }
 
+/// The subway is left forward, floor by floor and up the stairs to the street: there is no car to go back to.
+void headUpstairs(const Walker& walker) {
+    walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+void climbToTheStreet(const Walker& walker) {
+    if (const Instance* stairs = first(kindOf<objSubwayExit>))
+        walker.walkTo(stairs->position() - Point{0, 48});
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -477,6 +487,9 @@ constexpr Route routes[] = {
     {rmFansLevel5Floor5, rideToTheRoofStairs},
     {rmFansLevel5Roof, stepOutOnTheRoof},
     {rmFansLevel5Outro, goUpToTheTiger},
+    {rmSubwayPlatform, headUpstairs},
+    {rmSubwayUpstairs1, headUpstairs},
+    {rmSubwayUpstairs2, climbToTheStreet},
 };
 // clang-format on
 
