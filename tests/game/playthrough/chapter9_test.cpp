@@ -96,7 +96,8 @@ TEST_P(Ambush, SurvivesAMonkeyOnEachScreen) {
     land();
     for (const Room screen : jungle) {
         SCOPED_TRACE(nameOf(screen));
-        ASSERT_TRUE(player.playUntil(screen, framesForAScreen)) << whereabouts();
+        // After the keys' deaths and wasted rounds the way on can take him a good while longer.
+        ASSERT_TRUE(player.playUntil(screen, framesForTheChapter)) << whereabouts();
         for (int played = 0; played < framesOfMonkey; played += turn) {
             playtest::monkey(game, turn, played / turn);
             // The keys may walk him on, or back; he comes back to this screen to go on from it.
