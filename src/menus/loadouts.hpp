@@ -10,5 +10,7 @@ inline constexpr int loadoutCount = 5;
 void issueLoadout(int row);
 /// Whether the soldier stands at a weapon that he could take from its table.
 bool isWeaponOnOffer();
+/// Lets the soldier take from every table in the camp, once he has been briefed. Nothing closes them again.
+void openWeaponTables();
 
 } // namespace palmora

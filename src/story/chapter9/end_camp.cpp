@@ -17,7 +17,7 @@ constexpr double deaconsReach = 46;
 
 } // namespace
 
-/// Biscuit on an ammunition box, turning his helmet in his hands. A click near him starts his story.
+/// Biscuit on an ammunition box by the fire, brooding. A click from beside him starts his story.
 struct objSquadFat2Idle : Kind<objSquadFat2Idle> {
     static constexpr Traits traits{.sprite = sprSquadFat2Idle};
     static constexpr double rate = 0.15;
