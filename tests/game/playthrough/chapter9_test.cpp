@@ -139,10 +139,7 @@ struct FromTheChapterSelect : testing::TestWithParam<bool> {
 };
 
 TEST_P(FromTheChapterSelect, ReachesTheShedThroughTheJungle) {
-    const bool withStory = GetParam();
-    if (!layoutOf(rmCamp1) || (withStory && !layoutOf(rmTikiBar)))
-        GTEST_SKIP() << "the bar and the first camp have no layout yet";
-    game.chapter(ambush, withStory);
+    game.chapter(ambush, GetParam());
     for (const Room screen : jungle) {
         SCOPED_TRACE(nameOf(screen));
         ASSERT_TRUE(player.playUntil(screen, framesForTheChapter)) << whereabouts();
