@@ -128,8 +128,10 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
 bool Fighter::fight(const objPlayer& player) {
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
-    if (isOutOfRounds(player) && nameOf(player.sprite_index).find("Knife") == std::string_view::npos) {
-        hands_.tap(Key::MouseRight, 10); // The soldier draws his knife, since he picks nothing up.
+    // The soldier draws his knife, since he picks nothing up; once the post is quiet he has put his gun away.
+    if (isOutOfRounds(player) && exists<objEnemy>() &&
+        nameOf(player.sprite_index).find("Knife") == std::string_view::npos) {
+        hands_.tap(Key::MouseRight, 10);
         return true;
     }
     const Instance* inSight = mostPressing(player);

@@ -404,6 +404,17 @@ void handOutTheHeads(const Walker& walker) {
     walker.walkTo(theSpot);
 }
 
+/// Biscuit is spoken to from beside him, on the side away from the fire.
+void hearBiscuitOut(const Walker& walker) {
+    const Instance* biscuit = first(kindOf<objSquadFat2Idle>);
+    if (!biscuit)
+        return;
+    const Point besideHim = biscuit->position() + Point{-24, 0};
+    walker.walkTo(besideHim);
+    if (distance(walker.player.position(), besideHim) < 16)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 /// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
 void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
@@ -478,6 +489,11 @@ constexpr Route routes[] = {
     {rmJungle1, leaveScreen<Way::Right>},
     {rmJunglePlace1, leaveScreen<Way::Up>},
     {rmJungle2, leaveScreen<Way::Right>},
+    {rmJunglePlace2, leaveScreen<Way::Up>},
+    {rmJungle3, leaveScreen<Way::Left>},
+    {rmJungle4, leaveScreen<Way::Down>},
+    {rmJunglePlace3, leaveScreen<Way::Up>},
+    {rmEndCamp1, hearBiscuitOut},
     {rmFansHeadQuarters3, meetAtTheDrum},
     {rmSewersEntrance, goDownTheDrain},
     {rmSewersFloor1, climbOutOfTheDrain},
