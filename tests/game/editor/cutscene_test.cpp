@@ -4,8 +4,10 @@
 #include "frame/effector.hpp"
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
+#include "assets/frame.hpp"
 #include "player/player.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +40,9 @@ Lines sequenceEnd(bool finish) {
 }
 Lines nextLevel(bool delay, double delayTime) {
     return {"11", delay ? "1" : "0", n(delayTime), ""};
+}
+Lines animate(const std::string& actor, bool loop, bool freely) {
+    return {"3", actor, loop ? "1" : "0", "0", freely ? "1" : "0", "0", ""};
 }
 Lines rotate(const std::string& actor, double direction, bool gradual) {
     return {"13", actor, n(direction), gradual ? "1" : "0", ""};
@@ -78,12 +83,13 @@ struct Actor {
     int triggerType = -1;
     double radius = 24;
     double dir = 0;
+    bool arrow = false;
 };
 Lines actors(const std::vector<Actor>& cast) {
     Lines lines = {n(static_cast<double>(cast.size()))};
     for (const Actor& a : cast)
         lines.insert(lines.end(), {a.name, n(LevelBuilder::spriteNumber("sprEMafiaWalkBat")), n(a.dir), n(a.at.x),
-                                   n(a.at.y), "0", "x", "x", "1", "0", n(a.triggerType), n(a.radius), "0", "0", "0"});
+                                   n(a.at.y), "0", "x", "x", a.arrow ? "1" : "0", "0", n(a.triggerType), n(a.radius), "0", "0", "0"});
     return lines;
 }
 
@@ -176,6 +182,73 @@ TEST_F(CutsceneLevel, AnActorWithARadiusStartsItsSequenceOnlyWithinIt) {
         if (starts) {
             EXPECT_NEAR(player().dir, 0, 1e-9) << "the player turns to the actor";
         }
+    }
+}
+
+TEST_F(CutsceneLevel, AnActorClickedBesideThePlayerStartsItsSequenceAndShowsAnArrowUntilThen) {
+    const struct {
+        int triggerType;
+        Point player;
+        bool press;
+        bool starts;
+        bool arrow;
+    } cases[] = {
+        {0, {226, 240}, true, true, true},
+        {0, {226, 240}, false, false, true},
+        {0, {400, 240}, true, false, true},
+        {1, {400, 240}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        objEditorCutscene& runner = play(cutscene({byActor}, {{sequenceEnd(false)}}),
+                                         actors({{"CLERK", {240, 240}, c.triggerType, 24, 180, true}}));
+        standAt(c.player);
+        game.step();
+        EXPECT_EQ(game.drew(sprArrow), c.arrow) << c.triggerType;
+        if (c.press)
+            game.tap(Key::MouseLeft);
+        else
+            game.step();
+        EXPECT_EQ(runner.cutscene.is_playing, c.starts) << c.triggerType << " " << c.player.x << " " << c.press;
+    }
+}
+
+TEST_F(CutsceneLevel, TheFirstOfTwoActorsOfOneNameIsTheOneAddressed) {
+    objEditorCutscene& runner = play(cutscene({cornered}, {{walk("TWIN", 1, {{300, 300}, {330, 300}})}, {}}),
+                                     actors({{"TWIN", {300, 300}}, {"TWIN", {400, 300}}}));
+    EXPECT_EQ(count<objCustomNPC>(), 2);
+    startEverywhere(runner);
+    ASSERT_GT(stepsToFrameEnd(runner), 0);
+    std::vector<double> xs;
+    for (const objCustomNPC& twin : all<objCustomNPC>())
+        xs.push_back(twin.x);
+    std::ranges::sort(xs);
+    EXPECT_EQ(xs, (std::vector<double>{327, 400})) << "the first halts within a step of its point";
+}
+
+TEST_F(CutsceneLevel, AnAnimationRunsForItsStartStepItsFrameOrOnAfterIt) {
+    const struct {
+        bool loop, freely;
+        bool duringFrame, afterFrame;
+    } cases[] = {
+        {false, false, false, false},
+        {true, false, true, false},
+        {true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        objEditorCutscene& runner = play(cutscene({cornered}, {{animate("DANCER", c.loop, c.freely), wait(10)}, {wait(10)}}),
+                                         actors({{"DANCER", {300, 300}}}));
+        startEverywhere(runner);
+        const Instance* dancer = runner.find_actor("DANCER");
+        ASSERT_TRUE(dancer);
+        const double started = dancer->image_index;
+        EXPECT_GT(started, 0) << "the start step advances it";
+        game.step(5);
+        EXPECT_EQ(dancer->image_index > started, c.duringFrame) << c.loop << c.freely;
+        ASSERT_GT(stepsToFrameEnd(runner), 0);
+        game.step();
+        const double ended = dancer->image_index;
+        game.step(5);
+        EXPECT_EQ(dancer->image_index > ended, c.afterFrame) << c.loop << c.freely;
     }
 }
 
