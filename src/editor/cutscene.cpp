@@ -143,6 +143,11 @@ void objEditorCutscene::step() {
     pressed = false;
 }
 
+void objEditorCutscene::roomEnd() {
+    if (cutscene.is_playing)
+        enable_player();
+}
+
 void objEditorCutscene::waitForTrigger() {
     objPlayer* player = first<objPlayer>();
     if (!player || cutscene.current_sequence < 0 || cutscene.current_sequence >= std::ssize(cutscene.sequence_triggers))

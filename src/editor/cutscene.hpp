@@ -54,6 +54,8 @@ struct objEditorCutscene : Kind<objEditorCutscene> {
 
     void step() override;
     void keyPressed(Key key) override;
+    /// A sequence cut short by leaving the floor gives the player back his control.
+    void roomEnd() override;
 
     /// "Player" is the player character; any other name the first actor registered under it, or none.
     Instance* find_actor(std::string_view name) const;

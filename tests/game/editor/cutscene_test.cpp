@@ -1,10 +1,10 @@
+#include "assets/frame.hpp"
 #include "editor/custom_level.hpp"
 #include "editor/cutscene.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
-#include "assets/frame.hpp"
 #include "player/player.hpp"
 
 #include <algorithm>
@@ -88,8 +88,9 @@ struct Actor {
 Lines actors(const std::vector<Actor>& cast) {
     Lines lines = {n(static_cast<double>(cast.size()))};
     for (const Actor& a : cast)
-        lines.insert(lines.end(), {a.name, n(LevelBuilder::spriteNumber("sprEMafiaWalkBat")), n(a.dir), n(a.at.x),
-                                   n(a.at.y), "0", "x", "x", a.arrow ? "1" : "0", "0", n(a.triggerType), n(a.radius), "0", "0", "0"});
+        lines.insert(lines.end(),
+                     {a.name, n(LevelBuilder::spriteNumber("sprEMafiaWalkBat")), n(a.dir), n(a.at.x), n(a.at.y), "0",
+                      "x", "x", a.arrow ? "1" : "0", "0", n(a.triggerType), n(a.radius), "0", "0", "0"});
     return lines;
 }
 
@@ -101,7 +102,7 @@ struct CutsceneLevel : GameTest {
     /// floor keeps the level's objective open.
     objEditorCutscene& play(Lines csf, Lines npc = {}, Lines itm = {}) {
         LevelBuilder::Floor below;
-        below.place("objLevelCharacter", 200, 240);
+        below.place("objLevelCharacter", 200, 240).exit(600, 96, 1, 2, {4, 0}, 1, {-540, 0});
         below.cutscene = std::move(csf);
         below.actors = std::move(npc);
         below.items = std::move(itm);
@@ -235,8 +236,9 @@ TEST_F(CutsceneLevel, AnAnimationRunsForItsStartStepItsFrameOrOnAfterIt) {
         {true, true, true, true},
     };
     for (const auto& c : cases) {
-        objEditorCutscene& runner = play(cutscene({cornered}, {{animate("DANCER", c.loop, c.freely), wait(10)}, {wait(10)}}),
-                                         actors({{"DANCER", {300, 300}}}));
+        objEditorCutscene& runner =
+            play(cutscene({cornered}, {{animate("DANCER", c.loop, c.freely), wait(10)}, {wait(10)}}),
+                 actors({{"DANCER", {300, 300}}}));
         startEverywhere(runner);
         const Instance* dancer = runner.find_actor("DANCER");
         ASSERT_TRUE(dancer);
@@ -378,6 +380,18 @@ TEST_F(CutsceneLevel, ASequenceWhoseFramesRunOutGivesControlBack) {
     EXPECT_EQ(runner.cutscene.current_sequence, 1);
     game.step(5);
     EXPECT_TRUE(player().active) << "the next sequence has no frames left either";
+}
+
+TEST_F(CutsceneLevel, LeavingTheFloorDuringASequenceGivesControlBack) {
+    objEditorCutscene& runner = play(cutscene({cornered}, {{wait(1000)}, {sequenceEnd(false)}}));
+    startEverywhere(runner);
+    EXPECT_FALSE(player().active);
+    standAt({600, 100});
+    ASSERT_TRUE(game.until(global.editor_level_floors.at(1), 200));
+    game.step(3);
+    ASSERT_TRUE(first<objPlayer>());
+    EXPECT_TRUE(player().active);
+    EXPECT_TRUE(player().aimon);
 }
 
 TEST_F(CutsceneLevel, ItemsAreTakenByAPressWhileStandingOnThem) {
