@@ -111,7 +111,7 @@ struct objEditorItem : Kind<objEditorItem> {
     void draw() override;
 };
 
-/// One dialogue of a custom floor's cutscene, a page at a time.
+/// One dialogue of a custom floor's cutscene, a page at a time. Its `messages` counts the pages.
 struct objEditorConversation : Kind<objEditorConversation, Conversation> {
     Ref<> creator;
     std::vector<Sprite> sprite_arr;

@@ -428,8 +428,9 @@ TEST_F(CutsceneLevel, ItemsAreTakenByAPressWhileStandingOnThem) {
 }
 
 TEST_F(CutsceneLevel, AFloorReloadedFromItsCheckpointKeepsOneCutsceneWhereItWas) {
+    const Lines item = {"1", "BOX", "-1", "0", "100", "100", "1", "1", "0", "0", "x", "x"};
     objEditorCutscene& first = play(cutscene({cornered}, {{wait(40)}, {sequenceEnd(false)}}),
-                                    actors({{"ONE", {300, 300}}, {"TWO", {320, 300}}}));
+                                    actors({{"ONE", {300, 300}}, {"TWO", {320, 300}}}), item);
     startEverywhere(first);
     game.step(10);
     scrSaveFloor();
@@ -438,6 +439,7 @@ TEST_F(CutsceneLevel, AFloorReloadedFromItsCheckpointKeepsOneCutsceneWhereItWas)
     game.step(2);
     EXPECT_EQ(count<objEditorCutscene>(), 1);
     EXPECT_EQ(count<objCustomNPC>(), 2);
+    EXPECT_EQ(count<objEditorItem>(), 1);
     const objEditorCutscene* runner = palmora::first<objEditorCutscene>();
     ASSERT_TRUE(runner);
     EXPECT_TRUE(runner->cutscene.is_playing);
