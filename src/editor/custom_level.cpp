@@ -323,15 +323,16 @@ void scrEditorPlayLevel() {
             if (global.mysong >= 0 && global.mysong < std::ssize(songfile))
                 scrPlaySong(songfile[global.mysong]);
             global.level = room;
-            const CharacterRow* row = findRow(characters, &CharacterRow::number, global.player);
-            if (row && row->menu)
-                layout.instances.push_back({.kind = row->menu, .position = {0, 0}});
             if (global.player >= 16 && global.player <= 19) {
                 global.maskon = global.player != 19;
                 global.maskindex = global.player == 19 ? 0 : global.player - 16;
             }
         }
         layout.instances.push_back({.kind = kindOf<objLoadLevel>, .position = {0, 0}});
+        // The menu comes after the floor it looks at: it frames the vehicle that the loader has just made.
+        const CharacterRow* row = findRow(characters, &CharacterRow::number, global.player);
+        if (floor == 0 && row && row->menu)
+            layout.instances.push_back({.kind = row->menu, .position = {0, 0}});
         defineRoom(room, std::move(layout));
         global.editor_level_floors.push_back(room);
     }

@@ -9,6 +9,7 @@
 #include "frame/sound.hpp"
 #include "frame/videotape.hpp"
 #include "menus/menu_overlay.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/audio.hpp"
 #include "runtime/files.hpp"
 #include "runtime/system.hpp"
@@ -131,8 +132,10 @@ struct obj_levelsList : Kind<obj_levelsList> {
             const std::string header = headerOf(folder);
             try {
                 const LevelHeader level = readHeaderSummary(header, readSaveFile(header).value_or(""));
+                const Sprite picture =
+                    saveFileExists(folder + "level.png") ? loadSavePicture(folder + "level.png") : Sprite{};
                 found.push_back({.folder = folder,
-                                 .icon = sprBox,
+                                 .icon = picture ? picture : sprBox,
                                  .name = level.name,
                                  .author = level.author,
                                  .floorscount = level.lastFloor});
@@ -190,6 +193,9 @@ struct obj_levelsList : Kind<obj_levelsList> {
             return drawImportScreen();
         if (!notice.empty())
             return drawNotice();
+        // An archive dropped on the window, or chosen after all, is brought in as a pick is.
+        if (const std::optional<std::string> arrived = takePickedFile(); arrived && !arrived->empty())
+            return startImport(*arrived);
         drawBackdrop();
         if (tappedWithin(backButton()))
             return leave();

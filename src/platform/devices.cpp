@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 namespace palmora::platform {
@@ -82,6 +83,13 @@ bool Devices::poll() {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: feedFinger(event); break;
+        case SDL_DROPFILE: {
+            // A file dropped on the window answers the game as a file chosen in the desktop's chooser does.
+            const std::unique_ptr<char, decltype(&SDL_free)> path(event.drop.file, SDL_free);
+            if (path)
+                feed::pickedFile(path.get());
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 releaseKeys();

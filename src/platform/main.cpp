@@ -1,5 +1,6 @@
 #include "frame/game.hpp"
 #include "platform/devices.hpp"
+#include "platform/file_chooser.hpp"
 #include "platform/heap.hpp"
 #include "platform/mixer.hpp"
 #include "platform/pacer.hpp"
@@ -57,6 +58,7 @@ void run() {
     Renderer renderer(Renderer::Display::Window, dataFolder);
     Mixer mixer(dataFolder);
     Devices devices;
+    FileChooser chooser;
     Pacer pacer(Pacer::Clock::now());
     while (devices.poll() && !hasGameEnded()) {
         setWindowSize(roundToInt(renderer.size().x), roundToInt(renderer.size().y));
@@ -66,6 +68,8 @@ void run() {
         renderer.present();
         lendPointerToGame(renderer.window(), frame.pointerHidden);
         heap.trimOncePer(currentRoom());
+        for (const std::string& pattern : frame.fileRequests)
+            chooser.ask(pattern);
         for (const std::string& url : frame.webPages)
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);

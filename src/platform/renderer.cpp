@@ -168,9 +168,16 @@ private:
         Page& page = pages_[{number, silhouette}];
         page.lastPlay = plays_;
         if (!page.texture) {
-            const std::string file = dataFolder_ + "/" + atlasPages()[number].file;
+            const AtlasPage& source = atlasPages()[number];
+            const std::string file = source.outside ? source.file : dataFolder_ + "/" + source.file;
             const std::string failure = "the game's data is missing or damaged: " + file;
-            Picture picture(orFail(IMG_Load(file.c_str()), failure));
+            Picture picture(IMG_Load(file.c_str()));
+            // A picture from outside the game that will not load, or not as the size it claimed, shows nothing.
+            if (source.outside && (!picture || picture->w != source.width || picture->h != source.height))
+                picture.reset(
+                    orFail(SDL_CreateRGBSurfaceWithFormat(0, source.width, source.height, 32, SDL_PIXELFORMAT_RGBA32),
+                           failure));
+            orFail(picture.get(), failure);
             if (picture->format->format != SDL_PIXELFORMAT_RGBA32)
                 picture.reset(orFail(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0), failure));
             if (silhouette)

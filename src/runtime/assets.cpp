@@ -4,7 +4,10 @@
 #include "runtime/internal.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace palmora {
 
@@ -54,6 +57,7 @@ struct Library {
     std::unordered_map<std::uint32_t, FontInfo> fonts;
     std::unordered_map<std::uint32_t, AudioInfo> audio;
     std::unordered_map<std::uint32_t, Captured> captured;
+    std::unordered_map<std::uint32_t, SpriteInfo> pictures; ///< Loaded from the save area.
     SpriteInfo noSprite;
     FontInfo noFont;
 };
@@ -114,6 +118,7 @@ FontInfo readFont(const std::string& name, const Json& entry) {
 void loadPictures() {
     const Json manifest = readManifest("pictures.json");
     library.pages.clear();
+    library.pictures.clear();
     for (const Json& page : manifest["pages"].items())
         library.pages.push_back({page["file"].text(), page["size"].at(0).integer(), page["size"].at(1).integer()});
 
@@ -168,6 +173,8 @@ const SpriteInfo& spriteInfo(Sprite sprite) {
         return *baked;
     if (!sprite)
         return library.noSprite;
+    if (const auto picture = library.pictures.find(sprite.id); picture != library.pictures.end())
+        return picture->second;
     const auto captured = library.captured.find(sprite.id);
     return captured == library.captured.end() ? library.noSprite : captured->second.info;
 }
@@ -211,6 +218,46 @@ Song findSong(std::string_view name) {
 
 Font findFont(std::string_view name) {
     return findAsset<Font>(name);
+}
+
+Sprite loadSavePicture(std::string_view name, int largest) {
+    const std::string spriteName = fmt::format("picture:{}", name);
+    const Sprite sprite{spriteName};
+    if (library.pictures.contains(sprite.id))
+        return sprite;
+    const std::optional<std::string> bytes = readSaveFile(name);
+    if (!bytes)
+        return {};
+    // The signature, then the header chunk with the size, big-endian.
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>((*bytes)[at + i]);
+        return value;
+    };
+    if (bytes->size() < 24 || !bytes->starts_with(signature) || bytes->substr(12, 4) != "IHDR") {
+        logRefusal(name, "it is not a PNG picture");
+        return {};
+    }
+    const std::uint32_t width = word(16), height = word(20);
+    if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(largest) ||
+        height > static_cast<std::uint32_t>(largest)) {
+        logRefusal(name, fmt::format("it is {} x {} pixels, more than {} either way", width, height, largest));
+        return {};
+    }
+    const int page = static_cast<int>(library.pages.size());
+    library.pages.push_back({(std::filesystem::path(internal::host().saveFolder) / name).string(),
+                             static_cast<int>(width), static_cast<int>(height), true});
+    SpriteInfo info;
+    info.name = spriteName;
+    info.width = width;
+    info.height = height;
+    info.box = {0, 0, info.width, info.height};
+    const auto w = static_cast<std::int16_t>(width), h = static_cast<std::int16_t>(height);
+    info.frames = {{static_cast<std::int16_t>(page), 0, 0, w, h, 0, 0}};
+    library.pictures[sprite.id] = std::move(info);
+    return sprite;
 }
 
 std::vector<Sound> allSounds() {

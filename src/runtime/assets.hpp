@@ -44,6 +44,11 @@ Sound findSound(std::string_view name);
 Song findSong(std::string_view name);
 Font findFont(std::string_view name);
 
+/// A PNG of the save area (a custom level's icon) as a one-frame sprite with its origin at the top left. None, and the
+/// reason logged, for a file that is missing, is no PNG, or is larger than `largest` pixels either way. A picture
+/// whose pixels turn out to be damaged draws as nothing.
+Sprite loadSavePicture(std::string_view name, int largest = 512);
+
 /// How the name of a CapturedSprite begins.
 inline constexpr std::string_view capturedPrefix = "captured:";
 

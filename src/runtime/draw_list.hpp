@@ -56,9 +56,10 @@ struct DrawList {
 };
 
 struct AtlasPage {
-    std::string file;
+    std::string file; ///< In the data folder; a full path for a picture from outside.
     int width = 0;
     int height = 0;
+    bool outside = false; ///< Not the game's own: it may be damaged or gone, and then shows nothing.
 };
 const std::vector<AtlasPage>& atlasPages();
 

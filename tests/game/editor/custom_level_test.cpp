@@ -4,6 +4,7 @@
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -67,6 +68,10 @@ TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
     EXPECT_EQ(count<objEnemy>(), 1);
     EXPECT_EQ(count<objLevelCharacter>() + count<objLevelVehicle>(), 0);
     EXPECT_TRUE(saveFileExists(floorSlot));
+    game.hold(Key::S);
+    game.step(20);
+    game.release(Key::S);
+    EXPECT_GT(first<objPlayer>()->y, 250) << "he walks";
 
     destroyAll<objEnemy>();
     game.step(60);
@@ -91,6 +96,12 @@ TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
     ASSERT_TRUE(inRoom(Room1));
     game.step(2);
     EXPECT_EQ(count<obj_levelsList>(), 1) << nameOf(currentRoom());
+}
+
+TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
+    open(twoFloors());
+    playtest::Autoplayer player{game};
+    EXPECT_TRUE(player.playUntil(Room1, 4000));
 }
 
 TEST_F(CustomLevel, AFloorIsBuiltOnceThoughItsCheckpointIsLoaded) {
@@ -126,6 +137,34 @@ TEST_F(CustomLevel, ALevelItCannotTrustIsNotOpenedAndTheBrowserSaysWhy) {
     open("NOWHERE/level.kst");
     game.step(2);
     EXPECT_NE(browserNotice().find("NOWHERE/level.kst"), std::string::npos) << browserNotice();
+}
+
+TEST_F(CustomLevel, TheSonsMenuFramesTheCarThatTheFloorBrings) {
+    LevelBuilder::Floor floor;
+    floor.character = 4;
+    floor.object("objLevelVehicle", {"700", "500", "-1", "0", "0"});
+    open(builder.write("SON", "SON", {floor}, 0, {1400, 900}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(2);
+    const Instance* car = first(kindOf<objSonCar>);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(count<objSonStyleMenu>(), 1);
+    EXPECT_NEAR(view.x + view.width / 2, car->x, 1);
+}
+
+TEST_F(CustomLevel, EachPoliceCarTurnsOnlyItsOwnTrunk) {
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 300, 300)
+        .place("objCopCar", 200, 200, "sprCopCar", 90)
+        .place("objCopCar", 500, 400, "sprCopCar", 180);
+    open(builder.write("TWO CARS", "TWO CARS", {floor}, 0, {800, 600}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    int trunks = 0;
+    for (const Instance& trunk : all(kindOf<objCopCarTrunk>)) {
+        ++trunks;
+        EXPECT_EQ(trunk.image_angle, trunk.x == 200 ? 90 : 180) << trunk.x;
+    }
+    EXPECT_EQ(trunks, 2);
 }
 
 TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {

@@ -1,6 +1,7 @@
 #include "editor/level_import.hpp"
 #include "game/editor/zip_maker.hpp"
 #include "game/game_test.hpp"
+#include "runtime/assets.hpp"
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -125,6 +126,34 @@ struct Shelf : Import {
     }
     bool importScreenShown() const { return game.drewText("IMPORTING LEVELS"); }
 };
+
+/// Four by six pixels of red.
+const std::string redPicture{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x06\x08\x06\x00"
+    "\x00\x00\xe4\x39\x3f\x75\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\xf8\xaf\xa0\xf0\x1f\x19\x33\xd0\x42\x00"
+    "\x00\xb9\x6c\x35\xd1\xa5\x46\xc3\xb6\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    75};
+
+TEST_F(Import, ALevelsPictureIsItsIconUnlessItIsNoPictureOrTooLarge) {
+    std::string huge = redPicture;
+    huge[18] = '\x7f'; // claims to be millions of pixels wide
+    const struct {
+        std::string folder, picture;
+        bool shown;
+    } cases[] = {{"RED", redPicture, true}, {"TEXT", "just words", false}, {"HUGE", huge, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(createSaveFolder(c.folder));
+        writeSaveFile(c.folder + "/level.png", c.picture);
+        const Sprite icon = loadSavePicture(c.folder + "/level.png");
+        EXPECT_EQ(static_cast<bool>(icon), c.shown) << c.folder;
+        if (icon) {
+            EXPECT_EQ(spriteInfo(icon).width, 4);
+            EXPECT_EQ(spriteInfo(icon).height, 6);
+            EXPECT_EQ(spriteInfo(icon).origin, (Point{0, 0}));
+        }
+    }
+    EXPECT_FALSE(loadSavePicture("NOWHERE/level.png"));
+}
 
 TEST_F(Shelf, APickedArchiveIsImportedAndShownOnANewShelf) {
     EXPECT_TRUE(game.drewText("NO LEVELS YET"));

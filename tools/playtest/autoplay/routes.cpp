@@ -40,7 +40,7 @@ struct Walker {
 bool Walker::takeExitTo(Room room) const {
     // One that he has just come out of has to be left before it works again.
     for (const objNextroom& zone : all<objNextroom>()) {
-        if (zone.nextroom != room)
+        if (zone.destination() != room)
             continue;
         const Box& area = zone.bounds();
         const Point middle = Point{area.left + area.right, area.top + area.bottom} * 0.5;
@@ -49,7 +49,7 @@ bool Walker::takeExitTo(Room room) const {
     }
     for (const KindId kind : {kindOf<objElevator>, kindOf<objEditorElevator>}) {
         for (Instance& lift : all(kind)) {
-            if (static_cast<const Exit&>(lift).nextroom != room)
+            if (static_cast<const Exit&>(lift).destination() != room)
                 continue;
             const bool hasJustArrived = findField(lift, "wait")->read().number() != 0;
             walkTo(lift.position() + rotated({36, hasJustArrived ? 104.0 : 36.0}, lift.image_angle));
