@@ -6,6 +6,7 @@
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -467,6 +468,14 @@ TEST_F(CutsceneLevel, ALevelWithACutsceneIsPlayedToItsScore) {
     }
     EXPECT_FALSE(exists<objEditorConversation>());
     EXPECT_TRUE(game.until(rmScore, 120)) << runner.cutscene.current_frame;
+}
+
+TEST_F(CutsceneLevel, TheAutomaticPlayerSitsThroughACutsceneToTheShelf) {
+    play(cutscene({{150, 200, 260, 280}},
+                  {{walk("Player", 1, {{200, 240}, {212, 240}}, "Player")}, {dialogue(2, 0)}, {nextLevel(true, 5)}},
+                  {{"WELL THEN.", ""}, {"...", ""}}));
+    playtest::Autoplayer player{game};
+    EXPECT_TRUE(player.playUntil(Room1, 2000)) << nameOf(currentRoom());
 }
 
 } // namespace
