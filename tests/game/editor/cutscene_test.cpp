@@ -323,6 +323,21 @@ TEST_F(CutsceneLevel, APressSoonAfterAPageIsIgnored) {
     game.step(10);
     game.tap(Key::Z);
     EXPECT_EQ(conversation->current, 1);
+    game.tap(Key::Z);
+    EXPECT_EQ(conversation->current, 1);
+}
+
+TEST_F(CutsceneLevel, ASilentPageHoldsThePortraitOnItsFirstFrame) {
+    objEditorCutscene& runner = play(cutscene({cornered}, {{dialogue(2, 0)}, {}}, {{"...", ""}, {"SO.", ""}}));
+    startEverywhere(runner);
+    game.step();
+    const auto* conversation = first<objEditorConversation>();
+    ASSERT_TRUE(conversation);
+    game.step(12);
+    EXPECT_EQ(conversation->index, 0);
+    game.tap(Key::Z);
+    game.step(5);
+    EXPECT_GT(conversation->index, 0);
 }
 
 TEST_F(CutsceneLevel, ANextLevelGoesToTheScoreAndADelayOnlySlowsTheFade) {
