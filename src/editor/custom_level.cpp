@@ -3,6 +3,7 @@
 #include "assets/building.hpp"
 #include "assets/frame.hpp"
 #include "assets/songs.hpp"
+#include "editor/cutscene.hpp"
 #include "editor/cutscene_files.hpp"
 #include "enemies/walking.hpp"
 #include "enemies/weapons.hpp"
@@ -369,6 +370,7 @@ struct objLoadLevel : Kind<objLoadLevel> {
         try {
             scrLoadLevel();
             scrLoadTiles(headerName());
+            scrLoadCutscene();
         } catch (const LevelRefused& refused) {
             return refuse(refused.fault);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/level_text.hpp"
+#include "runtime/fields.hpp"
 #include "runtime/maths.hpp"
 
 #include <string>
@@ -58,6 +59,9 @@ struct CutsceneAction {
     double delayTime = 0;
     std::string item;
     bool active = false, visible = false;
+    RECORD_FIELDS(type, done, actor, focus, speed, points, waypoint, pages, firstPage, lastPage, sprite, loop,
+                  animateFreely, stop, interval, manual, keepFiring, target, firingDelay, direction, instant, wait,
+                  dieType0, dieType1, sound, music, fade, fadeTime, finish, delay, delayTime, item, active, visible)
 };
 
 struct CutsceneTrigger {
@@ -65,12 +69,14 @@ struct CutsceneTrigger {
 
     /// The whole-screen rectangle that an actor's trigger starts instead of the player's position.
     bool byActor() const { return x1 == 0 && y1 == 0 && x2 == 1440 && y2 == 768; }
+    RECORD_FIELDS(x1, y1, x2, y2)
 };
 
 struct DialogueEntry {
     std::string line1, line2;
     int portrait = -1; ///< A stored sprite number.
     std::string actor;
+    RECORD_FIELDS(line1, line2, portrait, actor)
 };
 
 struct CutsceneFile {

@@ -1,5 +1,6 @@
 #include "playtest/autoplay/autoplayer.hpp"
 
+#include "editor/cutscene.hpp"
 #include "frame/effector.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
@@ -47,7 +48,7 @@ bool Autoplayer::workMenus() {
         hands_.tap(Key::Escape, 30);
     } else if (inRoom(rmScore)) {
         hands_.tap(Key::Z, 20); // A press while the screen is white would whiten it again.
-    } else if (inRoom(rmTitle) || exists<objConversation>()) {
+    } else if (inRoom(rmTitle) || exists<objConversation, objEditorConversation>()) {
         hands_.tap(Key::Z);
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
