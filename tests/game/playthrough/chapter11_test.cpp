@@ -2,6 +2,7 @@
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
 
 // The raid on the freighter, played by the automatic player from the chapter select: up the pier, across both
 // decks, down through the hold to the strongroom aft, and back to the car, which leaves for the mascots' den.
@@ -88,6 +89,40 @@ TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {
     EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
     EXPECT_GT(pauses, 10);
 }
+
+/// Random input in one room of the boat, in turns; between turns the automatic player carries it back into the room,
+/// from the chapter select again when the keys have found their way out to the title. Then he must still get on: to
+/// the next deck, or from the strongroom back to the car and the score screen.
+struct Monkey : testing::TestWithParam<int> {
+    const Room room = floorsOfTheBoat[GetParam()];
+    const Room wayOn = GetParam() + 1 < std::ssize(floorsOfTheBoat) ? floorsOfTheBoat[GetParam() + 1] : rmScore;
+    Stage game{{.seed = 1100U + static_cast<unsigned>(GetParam())}};
+    Autoplayer player{game};
+
+    void reachTheRoom() {
+        if (!inRoom(room) && !player.playUntil(room, 2000)) {
+            game.chapter(deadAhead, true);
+            ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
+        }
+    }
+};
+
+TEST_P(Monkey, LeavesARoomThatCanStillBeCrossed) {
+    constexpr int framesOfMonkey = 20'000;
+    constexpr int turn = 500;
+    SCOPED_TRACE(nameOf(room));
+    game.chapter(deadAhead, true);
+    ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
+    for (int played = 0; played < framesOfMonkey; played += turn) {
+        playtest::monkey(game, turn, played / turn);
+        ASSERT_NO_FATAL_FAILURE(reachTheRoom());
+    }
+    EXPECT_TRUE(player.playUntil(wayOn, framesForTheChapter)) << whereabouts();
+    playthrough::expectNothingMissing(game);
+}
+
+// Numbered in the boat's order, from the quay to the strongroom: the room names are known only once a game runs.
+INSTANTIATE_TEST_SUITE_P(EachRoom, Monkey, testing::Range(0, static_cast<int>(std::size(floorsOfTheBoat))));
 
 } // namespace
 } // namespace palmora
