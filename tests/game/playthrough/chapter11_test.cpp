@@ -3,6 +3,7 @@
 #include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
+#include "runtime/system.hpp"
 
 // The raid on the freighter, played by the automatic player from the chapter select: up the pier, across both
 // decks, down through the hold to the strongroom aft, and back to the car, which leaves for the mascots' den.
@@ -101,6 +102,8 @@ struct Monkey : testing::TestWithParam<int> {
 
     void reachTheRoom() {
         if (!inRoom(room) && !player.playUntil(room, 2000)) {
+            restartGame(); // As the pause menu's way out to the title does, so that no other story's state is left.
+            game.step();
             game.chapter(deadAhead, true);
             ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
         }
