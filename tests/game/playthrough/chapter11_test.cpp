@@ -1,3 +1,4 @@
+#include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
@@ -89,6 +90,41 @@ TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {
         game, player, [] { return inRoom(rmScore); }, framesBetweenPauses, framesForTheChapter / framesBetweenPauses);
     EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
     EXPECT_GT(pauses, 10);
+}
+
+/// Both decks run on past their ways out, into the picture of the other. Something must stop a figure there, or one
+/// who walks on while the floor is not yet clear, or follows the player, leaves the map. (Below, the ways out cover
+/// the ends of the passages, so only those who follow the player get that far.) Each row: the deck, a place beyond
+/// its way out, the key that walks on, and how far he may get.
+struct OpenEnd {
+    Room room;
+    Point from;
+    Key on;
+    double farthest;
+};
+
+TEST(DeadAheadEnds, NobodyWalksOffTheBoatPastAWayOut) {
+    constexpr int framesOfWalking = 90;
+    const OpenEnd ends[] = {
+        {rmBoatDeck1, {818, 300}, Key::D, 826},
+        {rmBoatDeck2, {-10, 300}, Key::A, -17},
+    };
+    for (const OpenEnd& end : ends) {
+        Stage game({.seed = 11});
+        Autoplayer player(game);
+        game.chapter(deadAhead, false);
+        ASSERT_TRUE(player.playUntil(end.room, framesForTheChapter)) << whereabouts();
+        ASSERT_TRUE(player.playUntil([] { return livingPlayer() && livingPlayer()->active; }, 600));
+        SCOPED_TRACE(nameOf(end.room));
+        destroyAll<objEnemy>(); // Nobody to shoot him while he tries.
+        livingPlayer()->moveTo(end.from);
+        game.hold(end.on);
+        game.step(framesOfWalking);
+        game.release(end.on);
+        ASSERT_EQ(currentRoom(), end.room);
+        const double reached = playerPosition().x;
+        EXPECT_TRUE(end.on == Key::D ? reached <= end.farthest : reached >= end.farthest) << reached;
+    }
 }
 
 /// Random input in one room of the boat, in turns; between turns the automatic player carries it back into the room,
