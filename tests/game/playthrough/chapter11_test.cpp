@@ -61,6 +61,16 @@ TEST_F(DeadAhead, CanBeFinishedWithoutItsStory) {
     finish();
 }
 
+TEST_F(DeadAhead, StartedAgainFromTheAfterDeckItBeginsOnTheQuay) {
+    start(false);
+    ASSERT_TRUE(player.playUntil(rmBoatDeck1, framesForTheChapter)) << whereabouts();
+    ASSERT_TRUE(player.playUntil([] { return playerPosition().y < 400; }, framesForTheChapter)) << whereabouts();
+    game.chapter(deadAhead, false);
+    ASSERT_TRUE(player.playUntil(rmBoatDeck1, framesForTheChapter)) << whereabouts();
+    // He comes aboard up the gangway again, not where he stood when the chapter was given up.
+    EXPECT_GT(playerPosition().y, 500) << whereabouts();
+}
+
 struct EachSeed : testing::TestWithParam<unsigned> {};
 
 TEST_P(EachSeed, ReachesTheScoreScreen) {
