@@ -140,7 +140,7 @@ TEST(DeadAheadEnds, NobodyWalksOffTheBoatPastAWayOut) {
 /// Random input in one room of the boat, in turns; between turns the automatic player carries it back into the room,
 /// from the chapter select again when the keys have found their way out to the title. Then he must still get on: to
 /// the next deck, or from the strongroom back to the car and the score screen.
-struct Monkey : testing::TestWithParam<int> {
+struct RandomKeysAboard : testing::TestWithParam<int> {
     const Room room = floorsOfTheBoat[GetParam()];
     const Room wayOn = GetParam() + 1 < std::ssize(floorsOfTheBoat) ? floorsOfTheBoat[GetParam() + 1] : rmScore;
     Stage game{{.seed = 1100U + static_cast<unsigned>(GetParam())}};
@@ -156,7 +156,7 @@ struct Monkey : testing::TestWithParam<int> {
     }
 };
 
-TEST_P(Monkey, LeavesARoomThatCanStillBeCrossed) {
+TEST_P(RandomKeysAboard, LeaveARoomThatCanStillBeCrossed) {
     constexpr int framesOfMonkey = 20'000;
     constexpr int turn = 500;
     SCOPED_TRACE(nameOf(room));
@@ -171,7 +171,8 @@ TEST_P(Monkey, LeavesARoomThatCanStillBeCrossed) {
 }
 
 // Numbered in the boat's order, from the quay to the strongroom: the room names are known only once a game runs.
-INSTANTIATE_TEST_SUITE_P(EachRoom, Monkey, testing::Range(0, static_cast<int>(std::size(floorsOfTheBoat))));
+INSTANTIATE_TEST_SUITE_P(EachRoomOfTheBoat, RandomKeysAboard,
+                         testing::Range(0, static_cast<int>(std::size(floorsOfTheBoat))));
 
 } // namespace
 } // namespace palmora
