@@ -18,10 +18,15 @@ void Stage::arena(double width, double height, Room name, std::vector<Placement>
 }
 
 void Stage::chapter(int number, bool withStory) {
+    // The chapter select is reached through the menus, so whatever floor the game stood on is left behind for good:
+    // a kept floor taken up again would put the new start back where the last one was given up.
+    const Room left = currentRoom();
     scrStartLevel(number, withStory);
     stopAllAudio();
     scrPlaySong(global.song);
     enter(global.next);
+    if (currentRoom() != left)
+        resetRoom(left);
 }
 
 } // namespace palmora::playtest

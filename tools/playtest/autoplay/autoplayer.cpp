@@ -1,6 +1,7 @@
 #include "playtest/autoplay/autoplayer.hpp"
 
 #include "editor/cutscene.hpp"
+#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
@@ -8,6 +9,17 @@
 #include <utility>
 
 namespace palmora::playtest {
+
+namespace {
+
+/// A death this soon after coming back to life was already on its way when the floor was saved.
+constexpr int quickDeath = 2 * stepsPerSecond;
+constexpr int quickDeathsBeforeRewind = 3;
+/// In the pause menu, REWIND is one below where the cursor starts.
+constexpr int framesBeforeChoosing = 20;
+constexpr int framesBeforeConfirming = 30;
+
+} // namespace
 
 bool Autoplayer::playUntil(const std::function<bool()>& arrived, int maxFrames) {
     for (int frame = 0; frame < maxFrames && !arrived() && !hasGameEnded(); ++frame) {
@@ -25,15 +37,17 @@ void Autoplayer::act() {
     const bool dead = effector() && effector()->drawrestart; // The unseen body in a vehicle is no death.
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
+        countDeath();
         fighter_.startAfresh();
     }
     wasDead_ = dead;
+    framesAlive_ = dead ? 0 : framesAlive_ + 1;
     if (workMenus())
         return;
 
     const objPlayer* player = livingPlayer();
     if (dead) {
-        hands_.tap(Key::R);
+        hands_.tap(rewinding_ ? Key::Escape : Key::R, rewinding_ ? 30 : 8);
     } else if (player && player->active) {
         hands_.map.survey(*player);
         if (!fighter_.fight(*player))
@@ -43,9 +57,31 @@ void Autoplayer::act() {
     }
 }
 
+void Autoplayer::countDeath() {
+    quickDeaths_ = framesAlive_ < quickDeath ? quickDeaths_ + 1 : 0;
+    if (quickDeaths_ >= quickDeathsBeforeRewind && canRewind())
+        rewinding_ = true;
+}
+
+void Autoplayer::chooseRewind() {
+    ++framesPaused_;
+    if (framesPaused_ == framesBeforeChoosing) {
+        hands_.press(Key::S);
+    } else if (framesPaused_ == framesBeforeConfirming) {
+        hands_.press(Key::Enter);
+        rewinding_ = false;
+        quickDeaths_ = framesPaused_ = 0;
+    }
+}
+
 bool Autoplayer::workMenus() {
+    if (!inRoom(rmPause))
+        framesPaused_ = 0;
     if (inRoom(rmPause)) {
-        hands_.tap(Key::Escape, 30);
+        if (rewinding_)
+            chooseRewind();
+        else
+            hands_.tap(Key::Escape, 30);
     } else if (inRoom(rmScore)) {
         hands_.tap(Key::Z, 20); // A press while the screen is white would whiten it again.
     } else if (inRoom(rmTitle) || exists<objConversation, objEditorConversation>()) {

@@ -19,11 +19,19 @@ public:
 private:
     void act();
     bool workMenus();
+    /// Notes a death; after a few that come hard on a restart, R only brings back a floor already lost, so it
+    /// goes back to the level's checkpoint through the pause menu, as a person would.
+    void countDeath();
+    void chooseRewind();
 
     Driver& game_;
     Hands hands_;
     Fighter fighter_;
     bool wasDead_ = false;
+    int framesAlive_ = 0;
+    int quickDeaths_ = 0;
+    bool rewinding_ = false;
+    int framesPaused_ = 0;
 };
 
 } // namespace palmora::playtest

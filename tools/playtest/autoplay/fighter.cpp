@@ -14,6 +14,8 @@ constexpr double gunRange = 230;
 constexpr double swingRange = 40;
 constexpr double pickUpRange = 12;
 constexpr double detourForMeleeWeapon = 160;
+/// Closer than this, a shot leaves the muzzle beyond the man it is aimed at, and he may not see the player either.
+constexpr double pointBlank = 10;
 
 /// What something is worth in the hand.
 enum class Arms { Fists, Melee, Gun };
@@ -213,9 +215,17 @@ bool Fighter::ambush(const objPlayer& player) {
     return true;
 }
 
+void Fighter::stepBack(const objPlayer& player, const Instance& enemy) {
+    const auto isClear = [&](Point place) { return distance(place, enemy.position()) > 2 * pointBlank; };
+    if (const auto room = hands_.map.nearestPlace(4 * pointBlank, isClear))
+        hands_.walk(player, *room);
+}
+
 void Fighter::shoot(const objPlayer& player, const Instance& enemy) {
-    hands_.aim(player, enemy.position());
     const double gap = distance(player.position(), enemy.position());
+    if (gap < pointBlank)
+        return stepBack(player, enemy);
+    hands_.aim(player, enemy.position());
     const double offAim = abs(wrap(directionTo(player.position(), enemy.position()) - player.dir + 180, 360) - 180);
     if (gap * dsin(min(offAim, 90)) < 8)
         hands_.press(Key::MouseLeft);
@@ -233,6 +243,8 @@ void Fighter::shoot(const objPlayer& player, const Instance& enemy) {
 }
 
 void Fighter::charge(const objPlayer& player, const Instance& enemy) {
+    if (armsOf(player) == Arms::Gun && distance(player.position(), enemy.position()) < pointBlank)
+        return stepBack(player, enemy);
     hands_.aim(player, enemy.position());
     hands_.walk(player, enemy.position(), swingRange / 2);
     if (distance(player.position(), enemy.position()) < swingRange)

@@ -22,6 +22,8 @@ private:
     };
 
     Errand nearestOf(KindId family, double reach, const std::function<bool(const Instance&)>& wanted) const;
+    /// Standing on top of a man with a gun in hand, gets a step away from him first.
+    void stepBack(const objPlayer& player, const Instance& enemy);
     void shoot(const objPlayer& player, const Instance& enemy);
     void charge(const objPlayer& player, const Instance& enemy);
     void finishOff(const objPlayer& player, const Instance& body);
