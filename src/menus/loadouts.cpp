@@ -98,6 +98,11 @@ bool isWeaponOnOffer() {
     return table && table->offersWeapon();
 }
 
+void openWeaponTable() {
+    for (objWeaponTable& table : all<objWeaponTable>())
+        table.on = true;
+}
+
 REGISTER_KINDS(objWeaponTable);
 
 } // namespace palmora

@@ -10,5 +10,7 @@ inline constexpr int loadoutCount = 5;
 void issueLoadout(int row);
 /// Whether the soldier stands at a weapon that he could take from its table.
 bool isWeaponOnOffer();
+/// Lets the soldier take his pick, once a briefing is over. It stays open for the rest of the visit.
+void openWeaponTable();
 
 } // namespace palmora
