@@ -46,6 +46,12 @@ bool isOutOfRounds(const objPlayer& player) {
     return player.kind() == kindOf<objZazed> && player.ammo <= 0 && global.magammo <= 0;
 }
 
+/// After a call on the walkie-talkie the soldier walks empty-handed, and has no knife to draw.
+bool hasKnifeToDraw(const objPlayer& player) {
+    return player.sprite_index != sprZazedWalkUnarmed &&
+           nameOf(player.sprite_index).find("Knife") == std::string_view::npos;
+}
+
 bool holdsEmptyGun(const objPlayer& player) {
     const Hold* hold = holdShownBy(player.sprite_index);
     return hold && hold->gun && hold->item && player.ammo <= 0;
@@ -128,7 +134,7 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
 bool Fighter::fight(const objPlayer& player) {
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
-    if (isOutOfRounds(player) && nameOf(player.sprite_index).find("Knife") == std::string_view::npos) {
+    if (isOutOfRounds(player) && hasKnifeToDraw(player)) {
         hands_.tap(Key::MouseRight, 10); // The soldier draws his knife, since he picks nothing up.
         return true;
     }
