@@ -95,9 +95,9 @@ TEST(StrongholdMonkey, SurvivesInEachRoom) {
     constexpr int turn = 500;
     for (const Room room : {rmOceanSide, rmDayJungle1, rmDayJungle2, rmDayJungle3, rmHotelPool, rmHotelLobby,
                             rmHotelUpstairs, rmHotelOutside, rmHotelAftermath}) {
-        SCOPED_TRACE(nameOf(room));
-        Stage game{{.seed = 145}};
+        Stage game{{.seed = 145}}; // It also names the rooms, so it comes before the trace.
         Autoplayer player{game};
+        SCOPED_TRACE(nameOf(room));
         game.chapter(stronghold, true);
         ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
         for (int played = 0; played < framesOfMonkey; played += turn) {
