@@ -51,6 +51,24 @@ struct AtTheBar : GameTest {
     }
 };
 
+TEST(CardGame, HoldsTheSoldierFacingTheTableUntilItsLastWordAndThenLetsHimGo) {
+    playtest::Stage game;
+    game.enter(rmOceanSide);
+    game.step(2);
+    const objSquadCards* cards = first<objSquadCards>();
+    const objPlayer* soldier = livingPlayer();
+    ASSERT_TRUE(cards && soldier);
+    EXPECT_TRUE(isTalking());
+    readThrough(game, *cards, objSquadCards::lastMessage + 1, [&] {
+        EXPECT_FALSE(soldier->active);
+        EXPECT_NEAR(soldier->dir, 180, 1e-5);
+    });
+    game.step();
+    EXPECT_EQ(cards->state, objSquadCards::released);
+    EXPECT_TRUE(soldier->active);
+    EXPECT_EQ(first<objGeneralDrink>()->state, 0) << "the general waits for him at the bar";
+}
+
 TEST_F(AtTheBar, TheGeneralTalksOnlyToASoldierInTheThinBandAtTheBar) {
     struct Case {
         const char* where;
