@@ -57,6 +57,12 @@ bool holdsEmptyGun(const objPlayer& player) {
     return hold && hold->gun && hold->item && player.ammo <= 0;
 }
 
+/// The soldier's right button draws his knife rather than throwing the gun: while he has rounds to reload with, an
+/// empty clip is no reason to press it.
+bool isWorthLettingGo(const objPlayer& player) {
+    return holdsEmptyGun(player) && !(player.kind() == kindOf<objZazed> && global.magammo > 0);
+}
+
 bool isHeavy(const Instance& enemy) {
     return isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
 }
@@ -166,7 +172,7 @@ bool Fighter::fight(const objPlayer& player) {
     const double detour =
         item.target && armsOf(player, *item.target) == Arms::Gun ? detourForGun_ : detourForMeleeWeapon;
 
-    if (holdsEmptyGun(player) && !item.target && inSight) {
+    if (isWorthLettingGo(player) && !item.target && inSight) {
         hands_.aim(player, inSight->position());
         hands_.tap(Key::MouseRight, 4);
     } else if (item.target && item.walk < (threatened ? enemy.walk / 3 : detour) && item.walk < body.walk + 30) {
