@@ -48,9 +48,21 @@ bool isOutOfRounds(const objPlayer& player) {
     return player.kind() == kindOf<objZazed> && player.ammo <= 0 && global.magammo <= 0;
 }
 
+/// After a call on the walkie-talkie the soldier walks empty-handed, and has no knife to draw.
+bool hasKnifeToDraw(const objPlayer& player) {
+    return player.sprite_index != sprZazedWalkUnarmed &&
+           nameOf(player.sprite_index).find("Knife") == std::string_view::npos;
+}
+
 bool holdsEmptyGun(const objPlayer& player) {
     const Hold* hold = holdShownBy(player.sprite_index);
     return hold && hold->gun && hold->item && player.ammo <= 0;
+}
+
+/// The soldier's right button draws his knife rather than throwing the gun: while he has rounds to reload with, an
+/// empty clip is no reason to press it.
+bool isWorthLettingGo(const objPlayer& player) {
+    return holdsEmptyGun(player) && !(player.kind() == kindOf<objZazed> && global.magammo > 0);
 }
 
 bool isHeavy(const Instance& enemy) {
@@ -131,8 +143,7 @@ bool Fighter::fight(const objPlayer& player) {
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
     // The soldier draws his knife, since he picks nothing up; once the post is quiet he has put his gun away.
-    if (isOutOfRounds(player) && exists<objEnemy>() &&
-        nameOf(player.sprite_index).find("Knife") == std::string_view::npos) {
+    if (isOutOfRounds(player) && exists<objEnemy>() && hasKnifeToDraw(player)) {
         hands_.tap(Key::MouseRight, 10);
         return true;
     }
@@ -164,7 +175,7 @@ bool Fighter::fight(const objPlayer& player) {
     const double detour =
         item.target && armsOf(player, *item.target) == Arms::Gun ? detourForGun_ : detourForMeleeWeapon;
 
-    if (holdsEmptyGun(player) && !item.target && inSight) {
+    if (isWorthLettingGo(player) && !item.target && inSight) {
         hands_.aim(player, inSight->position());
         hands_.tap(Key::MouseRight, 4);
     } else if (item.target && item.walk < (threatened ? enemy.walk / 3 : detour) && item.walk < body.walk + 30) {

@@ -3,6 +3,7 @@
 #include "assets/figures.hpp"
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
+#include "menus/loadouts.hpp"
 #include "runtime/snapshot.hpp"
 
 namespace palmora::playtest {
@@ -415,6 +416,32 @@ void hearBiscuitOut(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// To the bar for the general's orders, then to the weapon table for the machine gun at its head, then off along
+/// the trail east.
+void takeOrdersAtTheBar(const Walker& walker) {
+    constexpr Point barSpot{364, 135};
+    constexpr Point atTheMachineGun{30, -30};
+    Instance* general = first(kindOf<objGeneralDrink>);
+    const Instance* table = first(kindOf<objWeaponTable>);
+    if (general && findField(*general, "state")->read().integer() < 8)
+        walker.walkTo(barSpot);
+    else if (table && walker.player.sprite_index == sprZazedWalkUnarmed) {
+        walker.walkTo(table->position() + atTheMachineGun);
+        if (isWeaponOnOffer())
+            walker.hands.tap(Key::X);
+    } else
+        leaveScreen<Way::Right>(walker);
+}
+
+/// Upstairs first; once the floor above is cleared, out through the front doors.
+void clearTheHotel(const Walker& walker) {
+    walker.takeExitTo(global.done ? rmHotelOutside : rmHotelUpstairs);
+}
+
+void reportToTheLieutenant(const Walker& walker) {
+    walker.walkTo(first(kindOf<objUSASoldier>));
+}
+
 /// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
 void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
@@ -506,6 +533,12 @@ constexpr Route routes[] = {
     {rmSubwayPlatform, headUpstairs},
     {rmSubwayUpstairs1, headUpstairs},
     {rmSubwayUpstairs2, climbToTheStreet},
+    {rmOceanSide, takeOrdersAtTheBar},
+    {rmDayJungle1, leaveScreen<Way::Down>},
+    {rmDayJungle2, leaveScreen<Way::Right>},
+    {rmDayJungle3, leaveScreen<Way::Up>},
+    {rmHotelLobby, clearTheHotel},
+    {rmHotelOutside, reportToTheLieutenant},
 };
 // clang-format on
 

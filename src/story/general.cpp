@@ -1,0 +1,7 @@
+#include "story/general.hpp"
+
+namespace palmora {
+
+REGISTER_KINDS(objGeneral);
+
+} // namespace palmora
