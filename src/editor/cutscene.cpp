@@ -30,7 +30,6 @@ constexpr double animateSpeed = 0.15;
 constexpr double clickReach = 8;   ///< How far toward the player an actor may stand and still be clicked.
 constexpr double slowestFade = 14; ///< A delayed next level still fades: the controller takes 15 a step.
 constexpr double portraitScale = 2;
-constexpr int pagePause = Conversation::pagePause;
 
 // What a stored sprite number that names nothing shows: an actor, an item or a portrait without a picture.
 const Sprite unnamedActor{};

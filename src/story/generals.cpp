@@ -18,23 +18,7 @@ namespace {
 constexpr double talkingRate = 0.1;
 constexpr double markerAhead = 64;
 constexpr double turnRate = 10;
-constexpr double drinkingRate = 0.15;
 constexpr double shrinkStep = 0.05;
-
-/// Whom the camera finds for the face now speaking, or null for a face that is not in the scene.
-const Instance* speakerFor(Sprite face, std::span<const std::pair<Sprite, KindId>> cast) {
-    for (const auto& [portrait, figure] : cast)
-        if (portrait == face)
-            return first(figure);
-    return nullptr;
-}
-
-/// Pans to whoever's face the dialogue shows.
-void panToFace(const Instance& director, std::span<const std::pair<Sprite, KindId>> cast) {
-    const objConversation* talk = first<objConversation>();
-    if (const Instance* speaker = talk ? speakerFor(talk->sprite, cast) : nullptr)
-        scrCameraPan(director, speaker->position());
-}
 
 bool facesExactly(double heading, double target) {
     const double apart = wrap(heading - target, 360);
@@ -98,40 +82,6 @@ void objGeneralStand::step() {
     talkThrough(*this, current, talkEnd);
 }
 
-// ---- The stronghold's bar ----
-
-void objGeneralDrink::create() {
-    image_speed = 0;
-    alarm[0] = randomCount(0, 300);
-}
-
-void objGeneralDrink::timer(int) {
-    image_speed = drinkingRate;
-}
-
-void objGeneralDrink::animationEnd() {
-    image_speed = 0;
-    alarm[0] = randomCount(200, 100);
-}
-
-void objGeneralDrink::step() {
-    static constexpr std::pair<Sprite, KindId> cast[] = {{sprFaceGeneralDown, kindOf<objGeneralDrink>},
-                                                         {sprFaceZazed, kindOf<objPlayer>}};
-    if (state < lastAsked && isPlayerInside(barSpot)) {
-        lockPlayerFacing(position());
-        if (isTalking())
-            panToFace(*this, cast);
-        else
-            scrGetMessage(*this, messageOffset + state++);
-    } else if (state == lastAsked) {
-        if (isTalking())
-            return panToFace(*this, cast);
-        state = done;
-        openWeaponTables();
-        releasePlayer();
-    }
-}
-
 // ---- The tent at night ----
 
 void objGeneralCrazy::create() {
@@ -167,31 +117,6 @@ void objZazedSitGround::create() {
     image_speed = 0;
 }
 
-// ---- After the hotel ----
-
-void objHotelAftermath::create() {
-    scrCenterOn(position());
-    lockPlayerFacing(0);
-}
-
-void objHotelAftermath::step() {
-    static constexpr std::pair<Sprite, KindId> cast[] = {{sprFaceBlackSquad, kindOf<objSquadBlackLean>},
-                                                         {sprFaceFatSquad, kindOf<objSquadFatLean>},
-                                                         {sprFaceZazed, kindOf<objPlayer>}};
-    if (isTalking())
-        panToFace(*this, cast);
-    if (state < talkEnd) {
-        talkThrough(*this, state, talkEnd);
-        return;
-    }
-    if (isTalking())
-        return;
-    global.level = rmCobraApartment2;
-    requestRoom(rmScore, musScoreScreen);
-    slowFadeOut(fadeStretch);
-}
-
-REGISTER_KINDS(objGeneral, objGeneralTalk1, objGeneralStand, objGeneralDrink, objGeneralCrazy, objZazedSitGround,
-               objHotelAftermath);
+REGISTER_KINDS(objGeneral, objGeneralTalk1, objGeneralStand, objGeneralCrazy, objZazedSitGround);
 
 } // namespace palmora

@@ -37,22 +37,6 @@ struct objGeneralStand : Kind<objGeneralStand, objGeneral> {
     void step() override;
 };
 
-/// The general drinking at the stronghold's bar. The sergeant is talked to once he stands at the bar beside him.
-struct objGeneralDrink : Kind<objGeneralDrink, objGeneral> {
-    static constexpr int messageOffset = 10; ///< From the stage to its message.
-    static constexpr int lastAsked = 7;      ///< Message 16 has been asked.
-    static constexpr int done = 8;
-    static constexpr Box barSpot{340, 132, 388, 138};
-
-    int state = 0;
-    FIELDS(state)
-
-    void create() override;
-    void timer(int) override;
-    void animationEnd() override;
-    void step() override;
-};
-
 /// The general as the sergeant sees him come out of the flash in the tent: large and white, shrinking to himself.
 struct objGeneralCrazy : Kind<objGeneralCrazy, Actor> {
     static constexpr double appearingScale = 1.5;
@@ -64,18 +48,6 @@ struct objGeneralCrazy : Kind<objGeneralCrazy, Actor> {
 /// The sergeant on the ground in the tent, posed by its scene.
 struct objZazedSitGround : Kind<objZazedSitGround, objPlayer> {
     void create() override;
-};
-
-/// The squad's talk after the hotel, which ends at the score screen.
-struct objHotelAftermath : Kind<objHotelAftermath> {
-    static constexpr int talkEnd = 8;
-    static constexpr double fadeStretch = 10.5;
-
-    int state = 0;
-    FIELDS(state)
-
-    void create() override;
-    void step() override;
 };
 
 } // namespace palmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/figures.hpp"
-#include "story/general.hpp"
+#include "story/generals.hpp"
 
 // 1985, the island. The squad plays cards on the beach while the general drinks at the bar; after the hotel has
 // fallen, a lieutenant of the fresh troops sees them off the lawn, and they watch it being shelled from the dock.

@@ -3,6 +3,7 @@
 #include "game/playthrough/mishaps.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
+#include <algorithm>
 
 // Into the pit, played by the automatic player from the chapter select: the talk in the shed, the pumping station's
 // yard, down the manhole, up through the tunnels to the Wreckers' village and back to the ladder, the van, the twins'
@@ -80,9 +81,15 @@ TEST_P(DownTheDrain, GoesDownTheDrainAndTheStoryReachesTheQuay) {
         },
         framesForTheChapter))
         << whereabouts();
-    const std::vector<Room> down{rmSewersEntrance, rmSewersFloor1,   rmSewersFloor2,
-                                 rmSewersFloor1,   rmSewersEntrance, rmScore};
-    EXPECT_EQ(itinerary.rooms, down);
+    // A rewind to the level's start may come between, through the pause menu; the way down and up again ends it.
+    std::vector<Room> rooms = itinerary.rooms;
+    std::erase(rooms, rmPause);
+    const std::vector<Room> down{rmSewersFloor1, rmSewersFloor2, rmSewersFloor1, rmSewersEntrance, rmScore};
+    ASSERT_GE(rooms.size(), down.size() + 1);
+    EXPECT_EQ(rooms.front(), rmSewersEntrance);
+    EXPECT_EQ(std::vector<Room>(rooms.end() - std::ssize(down), rooms.end()), down);
+    EXPECT_TRUE(std::ranges::all_of(
+        rooms, [](Room room) { return isOneOf(room, rmSewersEntrance, rmSewersFloor1, rmSewersFloor2, rmScore); }));
     EXPECT_EQ(global.level, rmSwanApartment);
 
     EXPECT_TRUE(player.playUntil(rmBoatDock, framesForTheChapter)) << whereabouts();

@@ -83,6 +83,8 @@ TEST_P(SubwayMishaps, SurvivesAPauseEveryFewSeconds) {
     constexpr int framesBetweenPauses = 173;
     const int pauses = playthrough::pauseEveryFewFrames(game, player, isOutOnTheStreet, framesBetweenPauses,
                                                         framesForTheFloors / framesBetweenPauses);
+    // A rewind on the way costs time that the pauses leave him no room for: he plays on once they are over.
+    player.playUntil(isOutOnTheStreet, framesForTheFloors);
     EXPECT_TRUE(isOutOnTheStreet()) << whereabouts();
     EXPECT_GT(pauses, 10);
 }

@@ -1,6 +1,7 @@
 #include "game/game_test.hpp"
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
+#include "story/chapter14/stronghold.hpp"
 #include "story/generals.hpp"
 #include "story/scene.hpp"
 
@@ -108,7 +109,7 @@ TEST(AfterTheHotel, AsksAtOnceAndGoesToTheScore44StepsAfterTheLastWord) {
     game.step(1);
     EXPECT_TRUE(isTalking());
     EXPECT_FALSE(livingPlayer()->active);
-    EXPECT_EQ(messagesHeard(game), objHotelAftermath::talkEnd);
+    EXPECT_EQ(messagesHeard(game), objHotelAftermath::messages);
     int steps = 0;
     while (!inRoom(rmScore) && steps < 100) {
         game.step(1);

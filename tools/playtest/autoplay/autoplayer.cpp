@@ -14,7 +14,7 @@ namespace {
 
 /// A death this soon after coming back to life was already on its way when the floor was saved.
 constexpr int quickDeath = 2 * stepsPerSecond;
-constexpr int quickDeathsBeforeRewind = 3;
+constexpr int quickDeathsBeforeRewind = 4;
 /// In the pause menu, REWIND is one below where the cursor starts.
 constexpr int framesBeforeChoosing = 20;
 constexpr int framesBeforeConfirming = 30;

@@ -1,7 +1,0 @@
-#include "story/general.hpp"
-
-namespace palmora {
-
-REGISTER_KINDS(objGeneral);
-
-} // namespace palmora
