@@ -279,12 +279,31 @@ void scrEditorLoadData(const std::string& path) {
     global.rooms_quote = global.floors_count + 1;
 }
 
-void scrEditorClearLevel() {
-    // What the editor holds of a level: its walls, doors and glass, its placed pieces, figures and enemies.
+// What the editor holds of a level: its walls, doors and glass, its placed pieces and markers, its figures, its
+// enemies and its tiles.
+void scrEditorClearWalls() {
     destroyAll<objWall, objEditorDoorV, objGlassPanel>();
+}
+void scrEditorClearObjects() {
     destroyAll<objEditorObjects, objEditorCar, objEditorPlayer>();
+}
+void scrEditorClearNPCs() {
     destroyAll<objEditorCharacters>();
+}
+void scrEditorClearEnemies() {
     destroyAll<objEditorEnemy>();
+}
+void scrEditorClearTiles() {
+    for (const double layer : {1001.0, 1000.0, -99.0})
+        removeTiles(layer);
+}
+
+void scrEditorClearLevel() {
+    scrEditorClearWalls();
+    scrEditorClearObjects();
+    scrEditorClearNPCs();
+    scrEditorClearEnemies();
+    scrEditorClearTiles();
     global.player = 0;
     global.mysong = 0;
     global.levelname = "UNTITLED";

@@ -34,6 +34,11 @@ void editor_load_file(const std::string& header);
 void scrEditorLoadLevel(const std::string& base);
 void scrEditorLoadData(const std::string& header);
 void scrEditorClearLevel();
+void scrEditorClearWalls();
+void scrEditorClearObjects();
+void scrEditorClearNPCs();
+void scrEditorClearEnemies();
+void scrEditorClearTiles();
 /// Lays out the floor rooms from the level's globals and goes to the scene card.
 void scrEditorPlayLevel();
 

@@ -32,9 +32,9 @@ constexpr double slowestFade = 14; ///< A delayed next level still fades: the co
 constexpr double portraitScale = 2;
 
 // What a stored sprite number that names nothing shows: an actor, an item or a portrait without a picture.
-const Sprite unnamedActor{};
+const Sprite unnamedActor = sprScanlines;
 const Sprite unnamedItem{};
-const Sprite unnamedPortrait{};
+const Sprite unnamedPortrait = Sprite2842;
 
 /// A stored sprite number: -1, or one beyond the list, gives `missing`; an empty line of the list the placeholder.
 Sprite storedSprite(int number, Sprite missing) {

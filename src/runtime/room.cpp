@@ -185,6 +185,10 @@ void addTile(const Tile& tile) {
     tiles.insert(std::ranges::upper_bound(tiles, tile.depth, std::greater{}, &Tile::depth), tile);
 }
 
+void removeTiles(double depth) {
+    std::erase_if(rooms.scenery.tiles, [depth](const Tile& tile) { return tile.depth == depth; });
+}
+
 void showTiles(double depth, bool visible) {
     for (Tile& tile : rooms.scenery.tiles)
         if (tile.depth == depth)

@@ -85,6 +85,8 @@ int roomBuild();
 Background& background();
 /// Adds a tile to the current room.
 void addTile(const Tile& tile);
+/// Takes the current room's tiles of that depth away.
+void removeTiles(double depth);
 /// Shows or hides the current room's tiles of that depth.
 void showTiles(double depth, bool visible);
 
