@@ -36,17 +36,6 @@ const Sprite unnamedActor = sprScanlines;
 const Sprite unnamedItem{};
 const Sprite unnamedPortrait = Sprite2842;
 
-/// A stored sprite number: -1, or one beyond the list, gives `missing`; an empty line of the list the placeholder.
-Sprite storedSprite(int number, Sprite missing) {
-    const std::vector<std::string>& names = global.asset_order1.names;
-    if (number < 0 || number >= std::ssize(names))
-        return missing;
-    if (names[number].empty())
-        return sprPlaceholder;
-    const Sprite sprite = findSprite(names[number]);
-    return sprite ? sprite : missing;
-}
-
 /// The facing that the runner turns: an actor's or a character's `dir`, else the drawn angle.
 void setFacing(Instance& actor, double degrees) {
     if (auto* npc = dynamic_cast<objCustomNPC*>(&actor))
@@ -222,7 +211,7 @@ void objEditorCutscene::startFrame() {
             break;
         case CutsceneStep::ChangeSprite:
             if (actor)
-                actor->sprite_index = storedSprite(action.sprite, unnamedActor);
+                actor->sprite_index = storedSprite(action.sprite, global.asset_order1, unnamedActor);
             break;
         case CutsceneStep::Animate:
             if (actor)
@@ -387,7 +376,7 @@ void objEditorCutscene::show(const Pending& dialogue) {
         conversation.line1.push_back(entry.line1);
         conversation.line2.push_back(entry.line2);
         conversation.actor_arr.push_back(entry.actor);
-        conversation.sprite_arr.push_back(storedSprite(entry.portrait, unnamedPortrait));
+        conversation.sprite_arr.push_back(storedSprite(entry.portrait, global.asset_order1, unnamedPortrait));
         debugLog(fmt::format("cutscene page {}: {} / {} ({})", page, entry.line1, entry.line2, entry.actor));
     }
     if (controller)
@@ -514,7 +503,7 @@ void scrLoadCutsceneNPCs() {
         npc.trigger_type = record.triggerType;
         npc.trigger_radius = record.triggerRadius;
         npc.solid = record.solid;
-        npc.sprite_index = storedSprite(record.sprite, unnamedActor);
+        npc.sprite_index = storedSprite(record.sprite, global.asset_order1, unnamedActor);
         npc.dir = record.dir;
         npc.paths = record.paths;
         runner->addActor(npc.name, npc);
@@ -528,7 +517,7 @@ void scrLoadCutsceneItems() {
         return;
     for (const ItemRecord& record : readItems(name, *text)) {
         auto& item = spawn<objEditorItem>(record.position);
-        item.sprite_index = storedSprite(record.sprite, unnamedItem);
+        item.sprite_index = storedSprite(record.sprite, global.asset_order1, unnamedItem);
         item.image_angle = record.angle;
         item.on = record.on;
         item.show = record.show;

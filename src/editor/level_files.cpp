@@ -205,17 +205,21 @@ KindId kindNumbered(int number, const AssetOrder& kinds) {
     return !kind || !isWritten(kind) || isGameOnly(kind) ? kindOf<objPlaceholder> : kind;
 }
 
-Sprite spriteNumbered(const LevelText& file, int line, int number, const AssetOrder& sprites, Sprite missing) {
-    if (number == -1)
-        return missing;
+Sprite storedSprite(int number, const AssetOrder& sprites, Sprite missing) {
     if (number < 0 || number >= std::ssize(sprites.names))
-        throw LevelRefused(
-            {.file = file.file(), .line = line, .reason = fmt::format("there is no sprite numbered {}", number)});
+        return missing;
     const std::string& name = sprites.names[number];
     if (name.empty())
         return sprPlaceholder;
     const Sprite sprite = findSprite(name);
     return sprite ? sprite : missing;
+}
+
+Sprite spriteNumbered(const LevelText& file, int line, int number, const AssetOrder& sprites, Sprite missing) {
+    if (number < -1 || number >= std::ssize(sprites.names))
+        throw LevelRefused(
+            {.file = file.file(), .line = line, .reason = fmt::format("there is no sprite numbered {}", number)});
+    return storedSprite(number, sprites, missing);
 }
 
 LevelHeader readHeaderSummary(const std::string& file, std::string_view text) {

@@ -90,6 +90,8 @@ KindId kindNumbered(int number, const AssetOrder& kinds);
 /// -1 for none; a number beyond the list refuses, naming the file's line. A line of the list that names no sprite
 /// gives `missing`, and an empty line the placeholder.
 Sprite spriteNumbered(const LevelText& file, int line, int number, const AssetOrder& sprites, Sprite missing);
+/// The same without a file to refuse: a number beyond the list gives `missing` too, as -1 does.
+Sprite storedSprite(int number, const AssetOrder& sprites, Sprite missing);
 
 /// The name of floor `floor`'s file with extension `extension` (".play", ".tls", ".csf", ...): `base` ends in
 /// "level.play", and only that ending changes.

@@ -16,6 +16,19 @@ void expectNothingMissing(const Stage& game) {
         EXPECT_FALSE(game.logged(complaint)) << complaint;
 }
 
+void playActThrough(unsigned seed, int chapter, const std::vector<Room>& milestones, std::string_view nextAct,
+                    int frames) {
+    Stage game({.seed = seed});
+    Autoplayer player(game);
+    game.chapter(chapter, true);
+    for (const Room room : milestones)
+        ASSERT_TRUE(player.playUntil(room, frames)) << nameOf(room) << ", " << whereabouts();
+    ASSERT_TRUE(player.playUntil([&] { return inRoom(rmPart) && global.parttitle == nextAct; }, frames))
+        << whereabouts();
+    EXPECT_LE(stepCount(), frames);
+    expectNothingMissing(game);
+}
+
 namespace {
 
 bool isOnNewFloor(const std::vector<Room>& done) {

@@ -20,6 +20,11 @@ std::string whereabouts();
 /// Nothing that the story asked for was missing.
 void expectNothingMissing(const Stage& game);
 
+/// Starts the chapter with its story and plays the act through as one story: each of `milestones` in turn, then on to
+/// the act card titled `nextAct`, all within `frames`.
+void playActThrough(unsigned seed, int chapter, const std::vector<Room>& milestones, std::string_view nextAct,
+                    int frames);
+
 /// Plays on until `isOver`, and does `mishap` once on each floor that has enemies, soon after arriving. Answers those
 /// floors, in the order they were reached.
 std::vector<Room> onEveryFloor(Autoplayer& player, const std::function<bool()>& isOver, int frames,
