@@ -32,6 +32,8 @@ struct objCopBed : Kind<objCopBed> {
             return;
         if (cop->active)
             lieDown(*cop);
+        if (cop->sprite_index != sprCopSleepy)
+            return; // Someone else holds him there; only the bed's own night is drawn out.
         slowFadeOut(slowFade);
         if (cop->image_index < lastSleepyFrame)
             cop->image_index = min(cop->image_index + drowsing, lastSleepyFrame);
