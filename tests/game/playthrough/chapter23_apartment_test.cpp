@@ -76,6 +76,17 @@ TEST_F(Caught, WithoutItsStoryTheTelephoneStartsTheGameAgain) {
     EXPECT_TRUE(player.playUntil(rmTitle, framesForTheMorning)) << whereabouts();
 }
 
+TEST_F(Caught, ANewGameIsPlayedAsAStoryAndTheShelfWithoutItIsNot) {
+    game.chapter(caught, false);
+    game.enter(rmTitle);
+    game.step(150);
+    game.tap(Key::Z); // NEW GAME
+    ASSERT_TRUE(game.until(rmIntro, 300));
+    EXPECT_TRUE(global.storyrun);
+    game.chapter(caught, false);
+    EXPECT_FALSE(global.storyrun);
+}
+
 TEST_F(Caught, CanStillBeFinishedAfterARewindInEachRoomOfTheSearch) {
     game.chapter(caught, true);
     for (const Room room : {rmCopApartment3Floor2Part2, rmCopApartment3Floor1Part2}) {
