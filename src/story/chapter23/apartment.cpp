@@ -60,7 +60,7 @@ private:
 };
 
 /// Sarrow turning his own flat over for the gun he cannot find. When he has said so he gets up off his knees.
-struct objCopSearch : Kind<objCopSearch, Actor> {
+struct objCopSearch : Kind<objCopSearch> {
     static constexpr Traits traits{.sprite = sprCopSearch};
     static constexpr double rummaging = 0.125;
     static constexpr double upOnHisFeet = 4;
