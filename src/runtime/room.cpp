@@ -211,6 +211,13 @@ void deleteTile(TileId id) {
     std::erase_if(rooms.scenery.tiles, [id](const Tile& tile) { return tile.id == id; });
 }
 
+std::vector<Tile> tilesOfLayer(double depth) {
+    std::vector<Tile> found;
+    std::ranges::copy_if(rooms.scenery.tiles, std::back_inserter(found),
+                         [depth](const Tile& tile) { return tile.depth == depth; });
+    return found;
+}
+
 void setTileDepth(TileId id, double depth) {
     Tile* tile = findTile(id);
     if (!tile)

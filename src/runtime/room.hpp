@@ -97,6 +97,8 @@ Tile* findTile(TileId id);
 /// The tile of that depth whose area holds the point, the latest added first; 0 for none.
 TileId tileAt(Point point, double depth);
 void deleteTile(TileId id);
+/// The current room's tiles of that depth, in the order they are drawn.
+std::vector<Tile> tilesOfLayer(double depth);
 /// Moves a tile to another depth, among the tiles drawn there.
 void setTileDepth(TileId id, double depth);
 /// Takes the current room's tiles of that depth away.
