@@ -237,11 +237,29 @@ bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal) 
     std::size_t failed = 0;
     for (; failed < files.size() && error == 0; ++failed)
         error = writeFreshChosen(files[failed]);
-    for (std::size_t renamed = 0; error == 0 && renamed < files.size(); ++renamed) {
+    // The old files stay under a second name until every new one is in place, and come back if one cannot be.
+    const auto oldNameOf = [](const std::string& name) { return name + ".old"; };
+    std::vector<bool> kept(files.size(), false);
+    for (std::size_t i = 0; error == 0 && i < files.size(); ++i) {
+        ::unlink(oldNameOf(files[i].name).c_str());
+        kept[i] = ::link(files[i].name.c_str(), oldNameOf(files[i].name).c_str()) == 0;
+    }
+    std::size_t renamed = 0;
+    for (; error == 0 && renamed < files.size(); ++renamed) {
         failed = renamed + 1;
         error = faultOf("rename", files[renamed].name);
         if (error == 0 && std::rename(freshNameOf(files[renamed].name).c_str(), files[renamed].name.c_str()) != 0)
             error = errno ? errno : EIO;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const bool replaced = i + 1 < renamed || (i + 1 == renamed && error == 0);
+        if (error != 0 && replaced) {
+            if (kept[i])
+                std::rename(oldNameOf(files[i].name).c_str(), files[i].name.c_str());
+            else
+                ::unlink(files[i].name.c_str());
+        }
+        ::unlink(oldNameOf(files[i].name).c_str());
     }
     if (error == 0)
         return true;
