@@ -263,8 +263,7 @@ bool objEditor::loadFrom(const std::string& chosen) {
 void objEditor::takeScreenshot() {
     // One picture at a time: a second press before the release replaces the first, which goes with its surface.
     dropScreenshot();
-    surf = Surface(roomWidth(), roomHeight());
-    floor1 = std::make_unique<CapturedSprite>(surf);
+    floor1 = scrEditorScreenshot(surf);
 }
 
 void objEditor::dropScreenshot() {

@@ -199,6 +199,24 @@ public:
 
 /// Rebuilds the corner layer from the wall pieces present.
 void scrAddCorners();
+/// A wall piece as a capsule preview draws it.
+struct PreviewPiece {
+    Sprite sprite;
+    Point at;
+};
+/// Which box a capsule drag makes when it is made backwards: the tile capsule's, from the pointer's cell to the start
+/// cell's far edge, or the wall capsule's, one cell further out on the pointer's side.
+enum class CapsuleRule { Tiles, Walls };
+/// The walls that releasing a capsule drag from `start` to `end` lays, in the material of the wall kind.
+std::vector<PreviewPiece> capsulePreview(Point start, Point end, int wall, CapsuleRule rule);
+/// The previews of the drags in progress, and of the EDGES strips. Nothing calls them while the editor draws nothing.
+void scrEditorDrawTileCapsule(const objEditor& editor);
+void scrEditorDrawWallCapsule(const objEditor& editor);
+void scrEditorDrawWallCapsule2(const objEditor& editor);
+void scrDrawEdges(const objEditor& editor);
+/// A sprite of the room's size taken through a fresh surface, which is left in `surface`.
+std::unique_ptr<CapturedSprite> scrEditorScreenshot(Surface& surface);
+
 /// The grid point that a door was laid on: it moves itself 4 px off it once it is hung.
 Point doorCell(const Instance& door);
 

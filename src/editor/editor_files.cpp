@@ -178,7 +178,7 @@ EditorLevel editorLevelOf(const objEditor& editor) {
     return level;
 }
 
-std::string editorHeaderText(const EditorHeader& header) {
+std::string scrEditorSaveData(const EditorHeader& header) {
     std::string text = fmt::format("{}\n{}\n{}\n", header.name, header.character, header.song);
     for (const std::optional<EditorPiece>& marker : {header.player, header.car}) {
         if (!marker)
@@ -189,21 +189,21 @@ std::string editorHeaderText(const EditorHeader& header) {
     return text;
 }
 
-std::string editorObjectsText(const std::vector<EditorPiece>& objects) {
+std::string scrEditorSaveObjects(const std::vector<EditorPiece>& objects) {
     std::string text;
     for (const EditorPiece& p : objects)
         piece(text, p, true);
     return text;
 }
 
-std::string editorWallsText(const std::vector<EditorPiece>& walls) {
+std::string scrEditorSaveWalls(const std::vector<EditorPiece>& walls) {
     std::string text;
     for (const EditorPiece& p : walls)
         piece(text, p, false);
     return text;
 }
 
-std::string editorTilesText(const std::vector<TileRecord>& tiles) {
+std::string scrEditorSaveTiles(const std::vector<TileRecord>& tiles) {
     std::string text;
     for (const TileRecord& tile : tiles) {
         text += fmt::format("{}\n", ordinalOf(global.asset_order2, nameOf(tile.tileSet), "the list of tile sets"));
@@ -234,12 +234,53 @@ EditorHeader readEditorHeader(const std::string& file, std::string_view text) {
     return read;
 }
 
-std::vector<EditorPiece> readEditorObjects(const std::string& file, std::string_view text) {
+std::vector<EditorPiece> scrEditorLoadObjects(const std::string& file, std::string_view text) {
     return readPieces(file, text, markerKinds, true);
 }
 
-std::vector<EditorPiece> readEditorWalls(const std::string& file, std::string_view text) {
+std::vector<EditorPiece> scrEditorLoadWalls(const std::string& file, std::string_view text) {
     return readPieces(file, text, wallKinds, false);
+}
+
+std::vector<TileRecord> scrEditorLoadTiles(const std::string& file, std::string_view text) {
+    debugLog(fmt::format("the editor reads its tiles from {}", file));
+    return readFloorTiles(file, text, global.asset_order2);
+}
+
+std::string scrEditorCompileTiles(const EditorLevel& level) {
+    return scrEditorSaveTiles(level.tiles);
+}
+
+std::string scrEditorCompileLevel(const EditorLevel& level) {
+    std::string text;
+    const auto record = [&](const EditorPiece& p, KindId kind) {
+        text += fmt::format("{}\n", kindOrdinal(kind));
+        line(text, p.position.x);
+        line(text, p.position.y);
+        text += fmt::format("{}\n", spriteOrdinal(p.sprite));
+        line(text, p.angle);
+        line(text, p.frame);
+    };
+    for (const std::optional<EditorPiece>& marker : {level.header.player, level.header.car})
+        if (marker && marker->object)
+            record(*marker, marker->object);
+    const auto isDoor = [](const EditorPiece& p) { return isKindOf(p.kind, kindOf<objEditorDoorV>); };
+    const auto isGlass = [](const EditorPiece& p) { return isKindOf(p.kind, kindOf<objGlassPanel>); };
+    for (const EditorPiece& p : level.walls)
+        if (!isDoor(p) && !isGlass(p))
+            record(p, p.kind);
+    // Only the two plain door kinds travel; their grid point is where they were laid.
+    for (const EditorPiece& p : level.walls)
+        if (p.kind == kindOf<objEditorDoorV> || p.kind == kindOf<objEditorDoorH>)
+            record(p, p.kind);
+    for (const EditorPiece& p : level.walls)
+        if (isGlass(p))
+            record(p, p.kind);
+    for (const KindId marker : {kindOf<objEditorObjects>, kindOf<objEditorEnemy>})
+        for (const EditorPiece& p : level.objects)
+            if (p.kind == marker && p.object)
+                record(p, p.object);
+    return text;
 }
 
 std::optional<std::string> scrEditorSaveLevel(const objEditor& editor, const std::string& base) {
@@ -247,10 +288,10 @@ std::optional<std::string> scrEditorSaveLevel(const objEditor& editor, const std
     try {
         const EditorLevel level = editorLevelOf(editor);
         files = {
-            {base + ".tls", editorTilesText(level.tiles)},
-            {base + ".obj", editorObjectsText(level.objects)},
-            {base + ".wll", editorWallsText(level.walls)},
-            {base + ".kst", editorHeaderText(level.header)},
+            {base + ".tls", scrEditorSaveTiles(level.tiles)},
+            {base + ".obj", scrEditorSaveObjects(level.objects)},
+            {base + ".wll", scrEditorSaveWalls(level.walls)},
+            {base + ".kst", scrEditorSaveData(level.header)},
         };
     } catch (const LevelRefused& refused) {
         return refused.fault.describe();
@@ -271,13 +312,11 @@ std::optional<std::string> scrEditorLoadLevel(objEditor& editor, const std::stri
             throw LevelRefused({.file = headerName, .line = 0, .reason = "the file is missing"});
         level.header = readEditorHeader(headerName, *header);
         if (const std::optional<std::string> objects = readIfThere(base + ".obj"))
-            level.objects = readEditorObjects(base + ".obj", *objects);
+            level.objects = scrEditorLoadObjects(base + ".obj", *objects);
         if (const std::optional<std::string> walls = readIfThere(base + ".wll"))
-            level.walls = readEditorWalls(base + ".wll", *walls);
-        const std::string tilesName = base + ".tls";
-        debugLog(fmt::format("the editor reads its tiles from {}", tilesName));
-        if (const std::optional<std::string> tiles = readIfThere(tilesName))
-            level.tiles = readFloorTiles(tilesName, *tiles, global.asset_order2);
+            level.walls = scrEditorLoadWalls(base + ".wll", *walls);
+        if (const std::optional<std::string> tiles = readIfThere(base + ".tls"))
+            level.tiles = scrEditorLoadTiles(base + ".tls", *tiles);
     } catch (const LevelRefused& refused) {
         logRefusal(refused.fault.file, refused.fault.describe());
         return refused.fault.describe();

@@ -46,16 +46,24 @@ struct EditorLevel {
 EditorLevel editorLevelOf(const objEditor& editor);
 
 /// The texts of the four files. A name missing from its asset-order list refuses with LevelRefused, naming it.
-std::string editorHeaderText(const EditorHeader& header);
-std::string editorObjectsText(const std::vector<EditorPiece>& objects);
-std::string editorWallsText(const std::vector<EditorPiece>& walls);
-std::string editorTilesText(const std::vector<TileRecord>& tiles);
+std::string scrEditorSaveData(const EditorHeader& header);
+std::string scrEditorSaveObjects(const std::vector<EditorPiece>& objects);
+std::string scrEditorSaveWalls(const std::vector<EditorPiece>& walls);
+std::string scrEditorSaveTiles(const std::vector<TileRecord>& tiles);
 
 /// Reads each file whole; a file that cannot be trusted refuses with LevelRefused, naming the file and the line. A kind
 /// that does not belong in the file, or that names nothing, becomes the placeholder, and so does a sprite.
 EditorHeader readEditorHeader(const std::string& file, std::string_view text);
-std::vector<EditorPiece> readEditorObjects(const std::string& file, std::string_view text);
-std::vector<EditorPiece> readEditorWalls(const std::string& file, std::string_view text);
+std::vector<EditorPiece> scrEditorLoadObjects(const std::string& file, std::string_view text);
+std::vector<EditorPiece> scrEditorLoadWalls(const std::string& file, std::string_view text);
+
+/// The tile file, the same record as a custom level's floor tiles.
+std::vector<TileRecord> scrEditorLoadTiles(const std::string& file, std::string_view text);
+
+/// The export: the editor's content as one record file of six lines a record (the two markers, the walls, the doors,
+/// the glass, the furnishings and the enemies, each marker as the kind it stands for) and its tiles beside it.
+std::string scrEditorCompileLevel(const EditorLevel& level);
+std::string scrEditorCompileTiles(const EditorLevel& level);
 
 /// Writes the four files under the base name, all of them or none: nothing, or why not.
 std::optional<std::string> scrEditorSaveLevel(const objEditor& editor, const std::string& base);

@@ -166,18 +166,18 @@ bool carriesOneOf(const Instance& marker, const std::vector<Weapon>& weapons) {
 
 } // namespace
 
-std::array<bool, groupCount> availableTo(int character) {
-    const Availability* row = findRow(availability, &Availability::character, character);
-    return row ? row->groups : std::array<bool, groupCount>{};
-}
-
-std::vector<Weapon> weaponList(int group, int kind) {
-    if (group < 0 || group > lastGroup || (kind != 0 && kind != 1))
-        return {};
-    return weaponLists[group][kind];
-}
-
 } // namespace editor
+
+std::array<bool, editor::groupCount> scrEnemiesAvailable(int character) {
+    const editor::Availability* row = findRow(editor::availability, &editor::Availability::character, character);
+    return row ? row->groups : std::array<bool, editor::groupCount>{};
+}
+
+std::vector<editor::Weapon> scrEditorInitWeapons(int group, int kind) {
+    if (group < 0 || group > editor::lastGroup || (kind != 0 && kind != 1))
+        return {};
+    return editor::weaponLists[group][kind];
+}
 
 void scrEditorInitEnemies(EnemyPalette& palette) {
     for (int group = 0; group < editor::groupCount; ++group)
@@ -192,7 +192,7 @@ void scrEditorInitEnemies(EnemyPalette& palette) {
 }
 
 void scrEditorEnemiesAvailable(int character) {
-    global.available = editor::availableTo(character);
+    global.available = scrEnemiesAvailable(character);
 }
 
 void scrEditorCorrectEnemyType(EnemyPalette& palette, int direction) {
@@ -203,17 +203,42 @@ void scrEditorCorrectEnemyType(EnemyPalette& palette, int direction) {
         palette.currentetype = start;
 }
 
-void scrEditorRemoveGroup(int group) {
+namespace {
+
+void removeGroup(int group) {
     const editor::EnemyGroup& row = editor::groups[group];
     for (Instance& marker : all(kindOf<objEditorEnemy>))
         if (editor::carriesOneOf(marker, row.guns) || editor::carriesOneOf(marker, row.melee))
             marker.destroy();
 }
 
+} // namespace
+
+void scrEditorRemoveMafia() {
+    removeGroup(0);
+}
+void scrEditorRemoveGang() {
+    removeGroup(1);
+}
+void scrEditorRemoveColombians() {
+    removeGroup(2);
+}
+void scrEditorRemovePolice() {
+    removeGroup(3);
+}
+void scrEditorRemoveSoldiers() {
+    removeGroup(4);
+}
+void scrEditorRemoveGuards() {
+    removeGroup(5);
+}
+
 void scrEditorRemoveUnavailableEnemies() {
+    constexpr void (*removals[])() = {scrEditorRemoveMafia,  scrEditorRemoveGang,     scrEditorRemoveColombians,
+                                      scrEditorRemovePolice, scrEditorRemoveSoldiers, scrEditorRemoveGuards};
     for (int group = 0; group < editor::groupCount; ++group)
         if (!global.available[group])
-            scrEditorRemoveGroup(group);
+            removals[group]();
 }
 
 } // namespace palmora

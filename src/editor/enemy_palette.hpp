@@ -46,13 +46,14 @@ struct EnemyGroup {
 };
 extern const std::array<EnemyGroup, groupCount> groups;
 
-/// The groups a level played by that character may meet; none for a number outside 0 to 8.
-std::array<bool, groupCount> availableTo(int character);
+} // namespace editor
+
+/// The groups a level played by that character may meet; none for a number outside 0 to 8. The settings window
+/// keeps its own copy until its choice is confirmed.
+std::array<bool, editor::groupCount> scrEnemiesAvailable(int character);
 
 /// The weapon list of the settings' weapon choice, by group and kind (0 guns, 1 melee); empty outside them.
-std::vector<Weapon> weaponList(int group, int kind);
-
-} // namespace editor
+std::vector<editor::Weapon> scrEditorInitWeapons(int group, int kind);
 
 /// The palette's current choice, and what each cell places next.
 struct EnemyPalette {
@@ -76,6 +77,12 @@ void scrEditorEnemiesAvailable(int character);
 void scrEditorCorrectEnemyType(EnemyPalette& palette, int direction);
 /// Removes the placed enemies of every group that is not available. Fat enemies and dogs stay.
 void scrEditorRemoveUnavailableEnemies();
-void scrEditorRemoveGroup(int group);
+/// Each removes the placed enemies that carry one of its group's guns or melee weapons.
+void scrEditorRemoveMafia();
+void scrEditorRemoveGang();
+void scrEditorRemoveColombians();
+void scrEditorRemovePolice();
+void scrEditorRemoveSoldiers();
+void scrEditorRemoveGuards();
 
 } // namespace palmora

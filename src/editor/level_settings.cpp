@@ -72,7 +72,7 @@ void objSelectPlayer::create() {
     levelname = global.levelname;
     select = global.player;
     currentsong = global.mysong;
-    available = editor::availableTo(select);
+    available = scrEnemiesAvailable(select);
     typedText().clear();
 }
 
@@ -95,7 +95,7 @@ void objSelectPlayer::step() {
     const Point p = pointerInRoom();
     if (isHeld(Key::MouseLeft) && strictlyInside(p, {window.left + 12, window.top + 56, cx - 8, window.top + 200})) {
         select = std::clamp(static_cast<int>(std::floor((p.y - (window.top + 56)) / rowHeight)), 0, 8);
-        available = editor::availableTo(select);
+        available = scrEnemiesAvailable(select);
     }
     if (!wasPressed(Key::MouseLeft))
         return;

@@ -65,6 +65,38 @@ void scrEditorFillTiles(Point at, Point source, Sprite tileSet, double layer) {
     }
 }
 
+void scrEditorFillTilesOld(Point at, Point source, double layer) {
+    Tile* start = findTile(tileAt(at, layer));
+    if (!start)
+        return;
+    const Point from{start->source.left, start->source.top};
+    if (from == source)
+        return;
+    const auto hasOldLook = [&](Point p) {
+        const Tile* tile = findTile(tileAt(p, layer));
+        return tile && Point{tile->source.left, tile->source.top} == from;
+    };
+    const auto paint = [&](Point p) {
+        Tile& tile = *findTile(tileAt(p, layer));
+        tile.source = {source.x, source.y, source.x + tileGrid, source.y + tileGrid};
+    };
+    paint(at);
+    constexpr Point steps[] = {{-tileGrid, 0}, {0, -tileGrid}, {tileGrid, 0}, {0, tileGrid}};
+    constexpr double pause = 10;
+    for (const Point first : steps) {
+        for (Point walker = at + first; hasOldLook(walker);) {
+            paint(walker);
+            stall(pause);
+            const auto next = std::ranges::find_if(steps, [&](Point step) { return hasOldLook(walker + step); });
+            if (next == std::end(steps))
+                break;
+            walker = walker + *next;
+        }
+    }
+}
+
+void scrEditorTilesLayerSetVisible() {}
+
 void scrEditorTilesPushDown(const std::vector<TileId>& tiles) {
     struct Fade {
         double depth;
@@ -97,6 +129,7 @@ void scrEditorTilesPushUp(const std::vector<TileId>& tiles) {
         findTile(id)->alpha = depth <= 999 ? 0 : depth <= 1001 ? 1 : depth <= 1003 ? 0.5 : depth <= 1005 ? 0.25 : 0.125;
         moved.push_back(id);
     }
+    scrEditorTilesLayerSetVisible();
 }
 
 TileId objEditor::lay(Sprite tileSet, Point source, double size, Point at, double depth) {

@@ -38,10 +38,10 @@ void feed(std::string_view bytes) {
             break;
         }
         case 1:
-            requireWithin(readEditorObjects("level.obj", text), {kindOf<objEditorEnemy>, kindOf<objEditorObjects>});
+            requireWithin(scrEditorLoadObjects("level.obj", text), {kindOf<objEditorEnemy>, kindOf<objEditorObjects>});
             break;
         case 2:
-            requireWithin(readEditorWalls("level.wll", text),
+            requireWithin(scrEditorLoadWalls("level.wll", text),
                           {kindOf<objWall>, kindOf<objGlassPanel>, kindOf<objEditorDoorV>});
             break;
         case 3:

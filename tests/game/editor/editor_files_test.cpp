@@ -209,17 +209,17 @@ TEST_F(EditorFiles, NumbersThatNameNothingOrTheWrongThingGiveThePlaceholder) {
     const std::string wall = kindNumber(kindOf<objEditorWallH>);
     const std::string enemy = kindNumber(kindOf<objEffector>);
     const std::vector<EditorPiece> walls =
-        readEditorWalls("w.wll", lines({past, "0", "0", "-1", "0", wall, "32", "0", "-1", "90"}));
+        scrEditorLoadWalls("w.wll", lines({past, "0", "0", "-1", "0", wall, "32", "0", "-1", "90"}));
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(walls[0].kind, kindOf<objPlaceholder>);
     EXPECT_EQ(walls[1].kind, kindOf<objEditorWallH>);
     EXPECT_EQ(walls[1].angle, 90);
     const std::vector<EditorPiece> objects =
-        readEditorObjects("o.obj", lines({enemy, "0", "0", "-1", "0", enemy, "3"}));
+        scrEditorLoadObjects("o.obj", lines({enemy, "0", "0", "-1", "0", enemy, "3"}));
     EXPECT_EQ(objects[0].kind, kindOf<objPlaceholder>) << "the object file holds markers only";
     EXPECT_EQ(objects[0].object, kindOf<objEffector>);
     EXPECT_EQ(objects[0].frame, 3);
-    EXPECT_THROW(readEditorObjects("o.obj", lines({enemy, "0", "0"})), LevelRefused) << "a record cut short";
+    EXPECT_THROW(scrEditorLoadObjects("o.obj", lines({enemy, "0", "0"})), LevelRefused) << "a record cut short";
     EXPECT_THROW(readEditorHeader("h.kst", lines({"NAME", "1", "0", wall, "0", "0", "-1", "0", "-1"})), LevelRefused)
         << "a header holds the two markers only";
 }

@@ -2,6 +2,7 @@
 #include "assets/editor.hpp"
 #include "assets/figures.hpp"
 #include "assets/vehicles.hpp"
+#include "editor/editor_files.hpp"
 #include "editor/tile_tools.hpp"
 #include "game/editor/editor_fixture.hpp"
 
@@ -25,10 +26,10 @@ TEST(EditorTables, EveryCharacterMeetsHisOwnGroupsAndNoOneElseDoes) {
         {8, {0, 1, 0, 0, 0, 0}}, {9, {0, 0, 0, 0, 0, 0}}, {-1, {0, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(editor::availableTo(c.character), c.groups) << "character " << c.character;
-    EXPECT_EQ(editor::weaponList(0, 0)[2].label, "Double Barrel");
-    EXPECT_TRUE(editor::weaponList(6, 0).empty());
-    EXPECT_TRUE(editor::weaponList(0, 2).empty());
+        EXPECT_EQ(scrEnemiesAvailable(c.character), c.groups) << "character " << c.character;
+    EXPECT_EQ(scrEditorInitWeapons(0, 0)[2].label, "Double Barrel");
+    EXPECT_TRUE(scrEditorInitWeapons(6, 0).empty());
+    EXPECT_TRUE(scrEditorInitWeapons(0, 2).empty());
 }
 
 TEST(EditorTables, KstIsTakenOnlyFromTheEndOfAName) {
@@ -369,6 +370,80 @@ TEST_F(EditorTest, ScreenshotsAreLetGoOfWhenTheKeyIsReleased) {
     EXPECT_FALSE(editor().screenshot());
     EXPECT_EQ(spriteInfo(shot).width, 0) << "the sprite is gone";
     EXPECT_EQ(Surface::livePixels(), pixels) << "and so is its surface";
+}
+
+} // namespace
+} // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST(EditorPreviews, CapsulesPreviewTheWallsTheirReleaseLays) {
+    const auto places = [](const std::vector<PreviewPiece>& pieces, Sprite sprite) {
+        std::vector<Point> found;
+        for (const PreviewPiece& piece : pieces)
+            if (piece.sprite == sprite)
+                found.push_back(piece.at);
+        std::ranges::sort(found, {}, [](Point p) { return std::pair(p.x, p.y); });
+        return found;
+    };
+    const std::vector<PreviewPiece> forwards = capsulePreview({64, 64}, {160, 128}, 0, CapsuleRule::Tiles);
+    EXPECT_EQ(places(forwards, sprWallH),
+              (std::vector<Point>{{64, 64}, {64, 128}, {96, 64}, {96, 128}, {128, 64}, {128, 128}}));
+    EXPECT_EQ(places(forwards, sprWallV), (std::vector<Point>{{64, 64}, {64, 96}, {160, 64}, {160, 96}}));
+    EXPECT_EQ(capsulePreview({160, 128}, {64, 64}, 0, CapsuleRule::Tiles).size(), 2u * 4 + 2u * 3);
+    const std::vector<PreviewPiece> walls = capsulePreview({160, 128}, {64, 64}, 9, CapsuleRule::Walls);
+    EXPECT_EQ(places(walls, sprSewerWallH).front(), (Point{32, 32}));
+    EXPECT_EQ(places(walls, sprSewerWallV).back(), (Point{192, 128}));
+    EXPECT_TRUE(capsulePreview({64, 64}, {64, 128}, 0, CapsuleRule::Tiles).empty());
+    EXPECT_EQ(capsulePreview({64, 64}, {96, 96}, 7, CapsuleRule::Walls).front().sprite, sprWallH)
+        << "a door's capsule is of plain walls";
+}
+
+TEST_F(EditorTest, PushingLayersFadesWhatLiesBehindAndBringsItBack) {
+    chooseTiles(0);
+    clickAt({100, 100});
+    chooseTiles(8);
+    clickAt({100, 100});
+    scrEditorTilesPushDown(editor().tilelist);
+    scrEditorTilesPushDown(editor().tilelist);
+    EXPECT_EQ(tilesOn(1005), 1u);
+    EXPECT_EQ(tilesOn(1004), 1u);
+    EXPECT_EQ(tilesOfLayer(1005)[0].alpha, 0.25);
+    scrEditorTilesPushUp(editor().tilelist);
+    scrEditorTilesPushUp(editor().tilelist);
+    EXPECT_EQ(tilesOfLayer(floorLayer).at(0).alpha, 1);
+    scrEditorTilesPushUp(editor().tilelist);
+    EXPECT_EQ(tilesOfLayer(999).at(0).alpha, 0) << "in front of the working pair, hidden";
+    scrEditorTilesPushDown(editor().tilelist);
+    EXPECT_EQ(tilesOfLayer(floorLayer).at(0).alpha, 1);
+}
+
+TEST_F(EditorTest, TheOldFillFollowsOnePathWithoutBranching) {
+    chooseTiles(0);
+    dragFrom({5, 165}, {69, 165}); // a row of five, and an arm above its middle
+    clickAt({37, 149});
+    scrEditorFillTilesOld({0, 160}, {16, 0}, floorLayer);
+    int repainted = 0;
+    for (const Tile& tile : tilesOfLayer(floorLayer))
+        repainted += tile.source.left == 16;
+    EXPECT_EQ(repainted, 4) << "the walk turns up the arm, which it tries before going on right";
+    EXPECT_EQ(tileAt({37, 149}, floorLayer)->source.left, 16);
+    EXPECT_EQ(tileAt({53, 165}, floorLayer)->source.left, 0) << "and the rest of the row is left";
+    EXPECT_EQ(tileAt({69, 165}, floorLayer)->source.left, 0);
+}
+
+TEST_F(EditorTest, TheExportListsMarkersAsWhatTheyStandForAndDoorsAtTheirGridPoint) {
+    chooseWall(6);
+    clickAt({100, 70});
+    chooseTab(2);
+    clickAt({300, 300});
+    game.step(3);
+    const std::string play = scrEditorCompileLevel(editorLevelOf(editor()));
+    const auto number = [](KindId kind) { return std::to_string(global.asset_order0.numberOf(nameOf(kind)).value()); };
+    EXPECT_TRUE(play.starts_with(number(kindOf<objEditorDoorV>) + "\n96\n64\n")) << play;
+    EXPECT_NE(play.find(number(kindOf<objEGangStatic>) + "\n300\n300\n"), std::string::npos) << play;
+    EXPECT_EQ(std::ranges::count(play, '\n'), 12);
 }
 
 } // namespace
