@@ -107,8 +107,7 @@ void scrQuerySelect(objQuery& box, int answer) {
     if (answer != 0)
         return;
     if (kind == QueryKind::Quit) {
-        scrStopSong();
-        stopAllAudio();
+        scrMusicClose();
         restartGame();
     } else if (kind == QueryKind::ClearTiles) {
         clearTiles(*editor);

@@ -448,3 +448,23 @@ TEST_F(EditorTest, TheExportListsMarkersAsWhatTheyStandForAndDoorsAtTheirGridPoi
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST_F(EditorTest, AListWithNothingInItChoosesNothingAndNothingIsPlaced) {
+    chooseTab(1);
+    objWindowList& window = *first<objWindowList>();
+    window.list.clear();
+    window.searchlist.clear();
+    window.myobject = {};
+    window.mysprite = {};
+    window.select = 0;
+    window.scrEditorSelectFurniture();
+    EXPECT_FALSE(window.myobject);
+    clickAt({300, 300});
+    EXPECT_EQ(count(kindOf<objEditorObjects>), 0);
+}
+
+} // namespace
+} // namespace palmora

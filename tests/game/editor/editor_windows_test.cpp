@@ -217,3 +217,23 @@ TEST_F(EditorWindows, ConfirmingTheSoldierRemovesTheGangButNotItsFatManOrTheDog)
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST_F(EditorWindows, QuittingAsksAndYesStartsTheGameOver) {
+    game.press(Key::Escape);
+    game.step();
+    EXPECT_EQ(question(), "UNSAVED CHANGES WILL BE LOST!#ARE YOU SURE YOU WANT TO QUIT?");
+    answer(2);
+    EXPECT_EQ(currentRoom(), rmEditor) << "CANCEL returns to the editor";
+    game.press(Key::Escape);
+    game.step();
+    answer(0);
+    game.step(2);
+    EXPECT_NE(currentRoom(), rmEditor);
+    EXPECT_EQ(count(kindOf<objEditor>), 0);
+}
+
+} // namespace
+} // namespace palmora
