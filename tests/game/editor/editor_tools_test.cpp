@@ -468,3 +468,73 @@ TEST_F(EditorTest, AListWithNothingInItChoosesNothingAndNothingIsPlaced) {
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST_F(EditorTest, ATileCapsuleLaysItsFloorOnThe32PixelGridAndWallsItIn) {
+    chooseTiles(0);
+    ctrlKey(Key::C);
+    ASSERT_TRUE(editor().capsuletile);
+    dragFrom({330, 330}, {400, 400});
+    EXPECT_EQ(tilesOn(floorLayer), 36u);
+    EXPECT_NE(tileAt({321, 321}, floorLayer), nullptr);
+    EXPECT_NE(tileAt({415, 415}, floorLayer), nullptr);
+    EXPECT_EQ(placesOf(kindOf<objEditorWallH>),
+              (std::vector<Point>{{320, 320}, {320, 416}, {352, 320}, {352, 416}, {384, 320}, {384, 416}}));
+    EXPECT_EQ(count(kindOf<objEditorWallV>), 6);
+    EXPECT_GT(tilesOn(cornerLayer), 0u);
+}
+
+TEST_F(EditorTest, AnEdgesDragBordersItsRectangleAndANarrowOnePaintsLikeLitter) {
+    chooseTiles(9, {0, 0});
+    dragFrom({165, 165}, {197, 197});
+    EXPECT_EQ(tilesOn(overlayLayer), 12u);
+    EXPECT_EQ(tileAt({150, 170}, overlayLayer)->source.left, 16) << "outside on the left";
+    EXPECT_EQ(tileAt({181, 181}, overlayLayer), nullptr) << "and nothing inside";
+    dragFrom({405, 165}, {405, 197});
+    EXPECT_EQ(tilesOn(overlayLayer), 15u);
+}
+
+TEST_F(EditorTest, TheItemsArrowsStepThePreviewFrameRoundAndTheWheelScrollsTheList) {
+    chooseTab(1);
+    objWindowList& window = *first<objWindowList>();
+    const int frames = frameCount(window.mysprite);
+    clickAt({panel + 64 + 8, 588 + 8});
+    EXPECT_EQ(window.index, frames - 1) << "back from the first frame is the last";
+    clickAt({1280 - 80 + 8, 588 + 8});
+    EXPECT_EQ(window.index, 0);
+    if (window.searchlist.size() > 20u) {
+        aimAt({window.x + 30, window.y + 100});
+        game.tap(Key::WheelDown);
+        EXPECT_EQ(window.startpos, std::min<int>(4, static_cast<int>(window.searchlist.size()) - 20));
+        game.tap(Key::WheelUp);
+        EXPECT_EQ(window.startpos, 0);
+    }
+    EXPECT_TRUE(string_search("TVBig", "tvb"));
+    EXPECT_TRUE(string_search("TVBig", "TVB"));
+    EXPECT_TRUE(string_search("TVBig", ""));
+    EXPECT_FALSE(string_search("TV", "TVBig"));
+    EXPECT_FALSE(string_search("TVBig", "BigT"));
+}
+
+TEST_F(EditorTest, TheSonsGroupArrowsStepBetweenHisTwoGroupsOnly) {
+    spawn(kindOf<objSelectPlayer>, {0, 0});
+    game.step(2);
+    clickAt({500, characterRow(4) + 5});
+    clickAt(settingsButton(0));
+    game.step(editor::holdOff + 1);
+    chooseTab(2);
+    EXPECT_EQ(editor().palette.currentetype, 5) << "confirming moves the group back, round past MAFIA, to the guards";
+    const struct {
+        Point arrow;
+        int group;
+    } steps[] = {{{1280 - 72 + 8, 72}, 2}, {{1280 - 72 + 8, 72}, 5}, {{panel + 56 + 8, 72}, 2}};
+    for (const auto& step : steps) {
+        clickAt(step.arrow);
+        EXPECT_EQ(editor().palette.currentetype, step.group);
+    }
+}
+
+} // namespace
+} // namespace palmora

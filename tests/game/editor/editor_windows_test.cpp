@@ -237,3 +237,30 @@ TEST_F(EditorWindows, QuittingAsksAndYesStartsTheGameOver) {
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST_F(EditorWindows, TheSongListOpensOnItsBoxChoosesARowAndScrollsNoFurtherThanTheLastTen) {
+    spawn(kindOf<objSelectPlayer>, {0, 0});
+    game.step(2);
+    const objSelectPlayer& window = *first<objSelectPlayer>();
+    const Point songBox{700, 464};
+    clickAt(songBox);
+    ASSERT_TRUE(window.windowopen);
+    clickAt({700, 488 - 8 + 16 * 2 + 8}); // the third row
+    EXPECT_FALSE(window.windowopen);
+    EXPECT_EQ(window.currentsong, 2);
+    clickAt(songBox);
+    clickAt(songBox);
+    EXPECT_FALSE(window.windowopen) << "a press on the box closes it again";
+    EXPECT_EQ(window.currentsong, 2);
+    for (int i = 0; i < 60; ++i)
+        game.tap(Key::Down);
+    EXPECT_EQ(window.startpos, 47 - 10);
+    clickAt(settingsButton(0));
+    EXPECT_EQ(global.mysong, 2);
+}
+
+} // namespace
+} // namespace palmora
