@@ -87,10 +87,9 @@ std::string withoutKst(std::string_view name);
 
 } // namespace editor
 
-/// The editor. It draws nothing: what it lays draws itself, and its widgets draw themselves.
+/// The editor. It draws nothing: what it lays draws itself, and its widgets draw themselves. Its mask is a small box
+/// that follows the pointer and finds what lies under it.
 struct objEditor : Kind<objEditor> {
-    static constexpr Traits traits{.mask = Sprite{}, .visible = true};
-
     EditorTab select = EditorTab::Level;
     int tilewall = 0; ///< On "Build": 0 tiles, 1 walls.
     int currenttileset = 0;
@@ -168,6 +167,9 @@ struct objEditor : Kind<objEditor> {
     bool saveAs(const std::string& chosen);
     /// Reads the level named; false, with the reason shown, when it could not be read.
     bool loadFrom(const std::string& chosen);
+    /// The new level's question: save first, then clear once the save has been made.
+    void saveThenClear();
+    void clearForNewLevel();
     void takeScreenshot();
     void dropScreenshot();
     /// The sprite of the screenshot being held, or none.
@@ -190,11 +192,6 @@ private:
     /// The last screenshot, kept while U is down, and the surface it was taken from.
     std::unique_ptr<CapturedSprite> floor1;
     Surface surf;
-
-public:
-    /// The new level's question: save first, then clear once the save has been made.
-    void saveThenClear();
-    void clearForNewLevel();
 };
 
 /// Rebuilds the corner layer from the wall pieces present.
