@@ -184,6 +184,26 @@ struct objWindowList : Kind<objWindowList> {
     Box area() const { return {x, y, x + width, y + height}; }
 };
 
+/// A panel for the two lines of a dialogue page, over an empty list and a preview of the speaker. Nothing in the editor
+/// opens it yet.
+struct objDialogueEditor : Kind<objDialogueEditor> {
+    static constexpr Traits traits{.depth = -900};
+
+    std::array<std::string, 2> lines;
+    int write = -1; ///< The line being typed, or -1.
+    double blink = 0;
+    double width = 0, height = 200;
+    int index = 0;
+    double dir = 0;
+    FIELDS(lines, write, blink, width, height, index, dir)
+
+    void create() override;
+    void step() override;
+    void draw() override;
+
+    Box area() const { return {x, y, x + width, y + height}; }
+};
+
 /// The furnishings that can be placed: the names of the sprites marked for the list, in sprite order, each naming a
 /// kind of the game.
 std::vector<std::string> scrEditorSortFurniture();

@@ -1,3 +1,4 @@
+#include "assets/figures.hpp"
 #include "assets/fonts.hpp"
 #include "game/editor/editor_fixture.hpp"
 
@@ -260,6 +261,35 @@ TEST_F(EditorWindows, TheSongListOpensOnItsBoxChoosesARowAndScrollsNoFurtherThan
     EXPECT_EQ(window.startpos, 47 - 10);
     clickAt(settingsButton(0));
     EXPECT_EQ(global.mysong, 2);
+}
+
+} // namespace
+} // namespace palmora
+
+namespace palmora {
+namespace {
+
+TEST_F(EditorTest, TheDialoguePanelTakesTwoLinesOfAtMost32Characters) {
+    auto& panel = spawn<objDialogueEditor>({1000, 64});
+    game.step();
+    clickAt({1010, 70});
+    ASSERT_EQ(panel.write, 0);
+    feed::text("THE TIDE COMES IN AT MIDNIGHT, AND SO DO THEY");
+    game.step();
+    EXPECT_EQ(panel.lines[0], "THE TIDE COMES IN AT MIDNIGHT, A");
+    EXPECT_EQ(typedText().size(), 32u) << "the typing is cut with the line";
+    clickAt({1010, 84});
+    ASSERT_EQ(panel.write, 1);
+    feed::text("BRING THE VAN");
+    game.step();
+    EXPECT_EQ(panel.lines[1], "BRING THE VAN");
+    EXPECT_EQ(panel.lines[0].size(), 32u);
+    aimAt({300, 300});
+    const int frames = frameCount(sprDinerWaitress);
+    game.tap(Key::WheelUp);
+    EXPECT_EQ(panel.index, frames - 1) << "the wheel beside the panel steps the speaker's frame round";
+    clickAt({300, 300});
+    EXPECT_EQ(panel.write, -1);
 }
 
 } // namespace
