@@ -5,6 +5,7 @@
 #include "assets/songs.hpp"
 #include "editor/cutscene.hpp"
 #include "editor/cutscene_files.hpp"
+#include "editor/editor.hpp"
 #include "enemies/walking.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/checkpoint.hpp"
@@ -283,6 +284,7 @@ void scrEditorLoadData(const std::string& path) {
 // enemies and its tiles.
 void scrEditorClearWalls() {
     destroyAll<objWall, objEditorDoorV, objGlassPanel>();
+    scrAddCorners();
 }
 void scrEditorClearObjects() {
     destroyAll<objEditorObjects, objEditorCar, objEditorPlayer>();
@@ -374,7 +376,7 @@ void scrLoadTiles(const std::string& header) {
     const std::string name = floorFileName(withoutEnding(header, ".kst") + ".play", global.current_floor, ".tls");
     for (const TileRecord& tile : readFloorTiles(name, requireFile(name), global.asset_order2))
         addTile({.tileSet = tile.tileSet,
-                 .source = {tile.source.x, tile.source.y, tile.size, tile.size},
+                 .source = {tile.source.x, tile.source.y, tile.source.x + tile.size, tile.source.y + tile.size},
                  .position = tile.position,
                  .depth = tile.depth});
 }
@@ -433,9 +435,6 @@ struct objEditorBarrier : Kind<objEditorBarrier, objSolid> {
     static constexpr Traits traits{.sprite = sprEditorBarrier, .solid = true, .visible = false};
 };
 
-/// The editor, as far as opening a level needs it.
-struct objEditor : Kind<objEditor> {};
-
-REGISTER_KINDS(objLoadLevel, objLevelCharacter, objLevelVehicle, objEditorBarrier, objEditor);
+REGISTER_KINDS(objLoadLevel, objLevelCharacter, objLevelVehicle, objEditorBarrier);
 
 } // namespace palmora

@@ -11,7 +11,7 @@ void Globals::visitFields(FieldVisitor& visitor) {
     VISIT(level, next, nextlevel, done, storyrun, done_rooms, rooms_quote, killamount, leveltime, rooms, room, lastroom,
           paused, lastsavefile, loaded, after_game_load, editor, current_floor, editor_level_floors, rewind,
           clear_done);
-    VISIT(loadfile, levelname, floors_count, mysong, startx, starty, endx, endy, player);
+    VISIT(loadfile, levelname, floors_count, mysong, startx, starty, endx, endy, player, available, moveid);
     VISIT(title, subtitle, parttitle, partsubtitle, hour1, minute1, day1, month1, year1, hour2, minute2, day2, month2,
           year2, location, location1, location2);
     VISIT(myscore, drawscore, combo, combotime, ammo, maxammo, ammotype, magammo, magammotype, hud, tutorialtime);

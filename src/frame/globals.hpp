@@ -44,6 +44,8 @@ struct Globals {
     std::string levelrefusal; ///< Why the last level could not be run, until the browser has said so.
     bool rewind = false;      ///< The tape screen winds back rather than forward.
     bool clear_done = false;
+    std::array<bool, 6> available{}; ///< The editor's enemy groups that the level's character may meet.
+    InstanceId moveid = -1;          ///< The piece that the editor is moving, or -1.
 
     // ---- Cards ----
     std::string title, subtitle;

@@ -44,6 +44,11 @@ void scrStopSong() {
     stopAudio(global.currentsong);
 }
 
+void scrMusicClose() {
+    scrStopSong();
+    stopAllAudio();
+}
+
 void scrSongVolume(double fraction) {
     setGain(global.currentsong, fraction * global.mvol);
 }

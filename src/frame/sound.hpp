@@ -18,6 +18,8 @@ void scrStopSong();
 void scrSongVolume(double fraction);
 /// Forgets the current song.
 void scrInitMusic();
+/// Silences the music and every sound, before the game starts over.
+void scrMusicClose();
 
 void bgm_stop(Audio audio);
 /// The gain is absolute, not a fraction of the music volume.

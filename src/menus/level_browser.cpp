@@ -203,7 +203,7 @@ struct obj_levelsList : Kind<obj_levelsList> {
         scroll();
         drawForeground();
         if (tapped() && Box{roomWidth() - 110, 0, roomWidth(), 82}.contains(pointerInRoom())) {
-            askForFile("*.zip");
+            askForFile("*.zip", "Zip archives");
             alarm[0] = 2;
         }
         drawGrainAndCover();

@@ -80,6 +80,7 @@ bool Devices::poll() {
         case SDL_QUIT: return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP: feedKeyboard(event); break;
+        case SDL_TEXTINPUT: feed::text(event.text.text); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: feedFinger(event); break;

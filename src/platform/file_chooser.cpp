@@ -21,7 +21,10 @@ namespace palmora::platform {
 
 namespace {
 
-constexpr std::string_view title = "Import levels";
+/// The chooser's title says what the file is for.
+std::string titleOf(const FileRequest& request) {
+    return request.saving ? "Save as" : "Choose a file";
+}
 
 struct BusDeleter {
     void operator()(sd_bus* bus) const { sd_bus_flush_close_unref(bus); }
@@ -66,7 +69,7 @@ int takeResponse(sd_bus_message* message, void* data, sd_bus_error*) {
 }
 
 /// Nothing if there is no portal to ask; else what the player chose through it.
-std::optional<std::string> askPortal(const std::string& pattern) {
+std::optional<std::string> askPortal(const FileRequest& request) {
     sd_bus* opened = nullptr;
     if (sd_bus_open_user(&opened) < 0)
         return std::nullopt;
@@ -91,22 +94,24 @@ std::optional<std::string> askPortal(const std::string& pattern) {
     sd_bus_message* made = nullptr;
     if (sd_bus_message_new_method_call(bus.get(), &made, "org.freedesktop.portal.Desktop",
                                        "/org/freedesktop/portal/desktop", "org.freedesktop.portal.FileChooser",
-                                       "OpenFile") < 0)
+                                       request.saving ? "SaveFile" : "OpenFile") < 0)
         return std::nullopt;
     const std::unique_ptr<sd_bus_message, MessageDeleter> call(made);
     // In order: the parent window, the title, then the options, of which the filter nests five deep.
     sd_bus_message* m = call.get();
-    bool built = sd_bus_message_append(m, "ss", "", std::string(title).c_str()) >= 0;
+    bool built = sd_bus_message_append(m, "ss", "", titleOf(request).c_str()) >= 0;
     built = built && sd_bus_message_open_container(m, 'a', "{sv}") >= 0;
     built = built && sd_bus_message_append(m, "{sv}", "handle_token", "s", token.c_str()) >= 0;
     built = built && sd_bus_message_append(m, "{sv}", "modal", "b", 1) >= 0;
+    if (request.saving && !request.proposed.empty())
+        built = built && sd_bus_message_append(m, "{sv}", "current_name", "s", request.proposed.c_str()) >= 0;
     built = built && sd_bus_message_open_container(m, 'e', "sv") >= 0;
     built = built && sd_bus_message_append(m, "s", "filters") >= 0;
     built = built && sd_bus_message_open_container(m, 'v', "a(sa(us))") >= 0;
     built = built && sd_bus_message_open_container(m, 'a', "(sa(us))") >= 0;
     built = built && sd_bus_message_open_container(m, 'r', "sa(us)") >= 0;
-    built = built && sd_bus_message_append(m, "s", "Zip archives") >= 0;
-    built = built && sd_bus_message_append(m, "a(us)", 1, 0u, pattern.c_str()) >= 0;
+    built = built && sd_bus_message_append(m, "s", request.label.c_str()) >= 0;
+    built = built && sd_bus_message_append(m, "a(us)", 1, 0u, request.pattern.c_str()) >= 0;
     for (int depth = 0; depth < 5 && built; ++depth)
         built = sd_bus_message_close_container(m) >= 0;
     if (!built)
@@ -129,7 +134,7 @@ std::optional<std::string> askPortal(const std::string& pattern) {
 }
 
 /// Nothing if zenity cannot be started; else what the player chose in it.
-std::optional<std::string> askZenity(const std::string& pattern) {
+std::optional<std::string> askZenity(const FileRequest& request) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return std::nullopt;
@@ -137,10 +142,17 @@ std::optional<std::string> askZenity(const std::string& pattern) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string titleArgument = fmt::format("--title={}", title);
-    std::string filter = fmt::format("--file-filter=Zip archives | {}", pattern);
+    std::string titleArgument = fmt::format("--title={}", titleOf(request));
+    std::string filter = fmt::format("--file-filter={} | {}", request.label, request.pattern);
+    std::string proposed = fmt::format("--filename={}", request.proposed);
     std::vector<char*> arguments = {const_cast<char*>("zenity"), const_cast<char*>("--file-selection"),
-                                    titleArgument.data(), filter.data(), nullptr};
+                                    titleArgument.data(), filter.data()};
+    if (request.saving) {
+        arguments.push_back(const_cast<char*>("--save"));
+        arguments.push_back(const_cast<char*>("--confirm-overwrite"));
+        arguments.push_back(proposed.data());
+    }
+    arguments.push_back(nullptr);
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, "zenity", &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -204,14 +216,14 @@ std::string pathOfFileUri(std::string_view uri) {
 
 FileChooser::~FileChooser() = default;
 
-void FileChooser::ask(const std::string& pattern) {
+void FileChooser::ask(const FileRequest& request) {
     if (busy_->exchange(true))
         return;
     // Detached: a chooser left open must not keep the game from closing.
-    std::thread([busy = busy_, pattern] {
-        std::optional<std::string> chosen = askPortal(pattern);
+    std::thread([busy = busy_, request] {
+        std::optional<std::string> chosen = askPortal(request);
         if (!chosen)
-            chosen = askZenity(pattern);
+            chosen = askZenity(request);
         if (!chosen)
             debugLog("there is no file chooser: neither the desktop portal nor zenity answers");
         feed::pickedFile(chosen.value_or(""));

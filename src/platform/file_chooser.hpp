@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/game.hpp"
+
 namespace palmora::platform {
 
 /// Answers the game's requests for a file with the desktop's own chooser: the desktop portal, or zenity where there
@@ -16,7 +18,7 @@ public:
     ~FileChooser();
 
     /// Ignored while a chooser is open already.
-    void ask(const std::string& pattern);
+    void ask(const FileRequest& request);
 
 private:
     /// Shared with the thread, which may outlive the chooser when the game closes with the chooser still open.

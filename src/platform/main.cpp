@@ -68,8 +68,8 @@ void run() {
         renderer.present();
         lendPointerToGame(renderer.window(), frame.pointerHidden);
         heap.trimOncePer(currentRoom());
-        for (const std::string& pattern : frame.fileRequests)
-            chooser.ask(pattern);
+        for (const FileRequest& request : frame.fileRequests)
+            chooser.ask(request);
         for (const std::string& url : frame.webPages)
             if (SDL_OpenURL(url.c_str()) != 0)
                 showMessage("Cannot open " + url);

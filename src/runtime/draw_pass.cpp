@@ -28,9 +28,8 @@ std::size_t drawTilesDownTo(double depth, std::size_t next) {
     const std::vector<Tile>& tiles = internal::scenery().tiles;
     for (; next < tiles.size() && tiles[next].depth >= depth; ++next) {
         const Tile& tile = tiles[next];
-        const Box covered = Box{0, 0, tile.source.width(), tile.source.height()}.movedBy(tile.position);
-        if (tile.visible && canvas.visible.overlaps(covered))
-            drawSpritePart(tile.tileSet, 0, tile.source, tile.position);
+        if (tile.visible && tile.alpha > 0 && canvas.visible.overlaps(tile.area()))
+            drawSpritePart(tile.tileSet, 0, tile.source, tile.position, {.alpha = tile.alpha});
     }
     return next;
 }

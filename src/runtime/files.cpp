@@ -211,6 +211,66 @@ std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_
     return std::move(read.contents);
 }
 
+namespace {
+
+std::string freshNameOf(const std::string& path) {
+    return path + ".new";
+}
+
+int writeFreshChosen(const SaveFile& file) {
+    if (const int fault = faultOf("write", file.name))
+        return fault;
+    errno = 0;
+    const File written(createFreshFile(freshNameOf(file.name)));
+    if (!written)
+        return errno ? errno : EIO;
+    if (std::fwrite(file.contents.data(), 1, file.contents.size(), written.get()) != file.contents.size() ||
+        std::fflush(written.get()) != 0)
+        return errno ? errno : EIO;
+    return 0;
+}
+
+} // namespace
+
+bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal) {
+    int error = 0;
+    std::size_t failed = 0;
+    for (; failed < files.size() && error == 0; ++failed)
+        error = writeFreshChosen(files[failed]);
+    // The old files stay under a second name until every new one is in place, and come back if one cannot be.
+    const auto oldNameOf = [](const std::string& name) { return name + ".old"; };
+    std::vector<bool> kept(files.size(), false);
+    for (std::size_t i = 0; error == 0 && i < files.size(); ++i) {
+        ::unlink(oldNameOf(files[i].name).c_str());
+        kept[i] = ::link(files[i].name.c_str(), oldNameOf(files[i].name).c_str()) == 0;
+    }
+    std::size_t renamed = 0;
+    for (; error == 0 && renamed < files.size(); ++renamed) {
+        failed = renamed + 1;
+        error = faultOf("rename", files[renamed].name);
+        if (error == 0 && std::rename(freshNameOf(files[renamed].name).c_str(), files[renamed].name.c_str()) != 0)
+            error = errno ? errno : EIO;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const bool replaced = i + 1 < renamed || (i + 1 == renamed && error == 0);
+        if (error != 0 && replaced) {
+            if (kept[i])
+                std::rename(oldNameOf(files[i].name).c_str(), files[i].name.c_str());
+            else
+                ::unlink(files[i].name.c_str());
+        }
+        ::unlink(oldNameOf(files[i].name).c_str());
+    }
+    if (error == 0)
+        return true;
+    for (const SaveFile& file : files)
+        ::unlink(freshNameOf(file.name).c_str());
+    const std::string& name = files[failed - 1].name;
+    refusal = fmt::format("{}: {}", name, reasonOf(error));
+    debugLog(fmt::format("{} was not written: {}.", name, reasonOf(error)));
+    return false;
+}
+
 std::vector<std::string> saveFolders() {
     std::vector<std::string> folders;
     const std::string& area = internal::host().saveFolder;

@@ -44,6 +44,11 @@ bool writeSaveFile(std::string_view name, std::string contents, Durability durab
 /// A file that the player chose from anywhere, whole, if it is a plain file no larger than `largest`; else the reason.
 std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_t largest, std::string& refusal);
 
+/// Writes files at paths that the player chose, anywhere: each under a fresh name beside it, and only once all are
+/// written whole do they replace the old ones, so a failed write leaves every old file as it was. False, with the
+/// file and the reason, if they were not written.
+bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal);
+
 /// The folders that lie directly in the save area, in the order the system lists them. Links are left out.
 std::vector<std::string> saveFolders();
 /// A new, empty folder of the save area. False if the name is taken, leads out of the area, or cannot be made.

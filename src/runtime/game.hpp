@@ -56,14 +56,21 @@ struct AudioInfo {
 /// Null for an asset that was not baked.
 const AudioInfo* audioInfo(std::uint32_t asset);
 
+/// A file the player is to be asked for: one to open, or a name to save under.
+struct FileRequest {
+    std::string pattern; ///< Of the names offered: "*.zip".
+    std::string label;   ///< What such files are, for the chooser's filter.
+    std::string proposed = {};
+    bool saving = false;
+};
+
 /// What one frame asks of the host.
 struct FrameOutput {
     DrawList picture;
     std::vector<AudioCommand> sound;
     std::vector<std::string> webPages;
-    /// Files the player is to be asked for, by the patterns of their names ("*.zip"). Each answer goes back through
-    /// feed::pickedFile.
-    std::vector<std::string> fileRequests;
+    /// Files the player is to be asked for. Each answer goes back through feed::pickedFile.
+    std::vector<FileRequest> fileRequests;
     double stallMilliseconds = 0;
     /// How much of `sound` was asked for before the first stall. What follows belongs after the stall: a song started
     /// once the game has stood still must not be heard while it stands.

@@ -50,7 +50,18 @@ struct Devices {
     bool fedMouseMove = false;
     bool mouseMoved = false;
     bool pressConsumed = false;
+    std::string fedText;
+    int fedErasures = 0;
+    std::string typed;
 } devices;
+
+/// Takes the last whole character of a UTF-8 text away.
+void eraseLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xc0) == 0x80)
+        text.pop_back();
+    if (!text.empty())
+        text.pop_back();
+}
 
 Button& button(Key key) {
     return devices.keys[static_cast<int>(key)];
@@ -129,7 +140,18 @@ bool anyTouchPressed() {
 }
 
 void feed::key(Key key, bool down) {
+    if (key == Key::Backspace && down && !button(key).fedDown)
+        ++devices.fedErasures;
     button(key).feed(down);
+}
+
+void feed::text(std::string_view typed) {
+    // A frame takes back what Backspace erased before it adds what was typed.
+    devices.fedText += typed;
+}
+
+std::string& typedText() {
+    return devices.typed;
 }
 
 void feed::mouse(Point inWindow) {
@@ -167,6 +189,9 @@ void internal::latchInput() {
         devices.touches[i] = {devices.touches[i].position, finger.held, finger.pressed, finger.released};
     }
     devices.mouseMoved = std::exchange(devices.fedMouseMove, false);
+    for (; devices.fedErasures > 0; --devices.fedErasures)
+        eraseLastCharacter(devices.typed);
+    devices.typed += std::exchange(devices.fedText, {});
 }
 
 void internal::runKeyHandlers() {

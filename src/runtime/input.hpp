@@ -3,6 +3,7 @@
 #include "runtime/maths.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace palmora {
@@ -40,6 +41,10 @@ Point pointerInRoom();
 /// not count here.
 bool mouseMoved();
 
+/// What the player has typed, in UTF-8, as of this frame: each typed character is appended and Backspace takes the
+/// last one back. Whoever takes typing sets it to where the typing is to go on from.
+std::string& typedText();
+
 /// Touches are measured in a space of this size that covers the whole window.
 inline constexpr Point touchSpace{341.5, 192};
 inline constexpr int touchPoints = 4;
@@ -61,6 +66,8 @@ void touch(int finger, Point inTouchSpace);
 void lift(int finger);
 /// The answer to a file request: a path, or empty for none. It may come from another thread.
 void pickedFile(std::string path);
+/// Characters typed, seen by the next frame.
+void text(std::string_view typed);
 } // namespace feed
 
 } // namespace palmora

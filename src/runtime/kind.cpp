@@ -78,6 +78,10 @@ bool isWritten(KindId kind) {
     return internal::kindInfo(kind).construct != nullptr;
 }
 
+Sprite spriteOfKind(KindId kind) {
+    return kind ? internal::kindInfo(kind).traits.sprite : Sprite{};
+}
+
 SolidFlag::operator bool() const {
     std::uint64_t latest = stamp_;
     for (KindId kind = owner_.kind(); kind; kind = parents[kind.index])

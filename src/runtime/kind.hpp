@@ -6,6 +6,9 @@
 
 namespace palmora {
 
+/// The sprite that a new instance of the kind starts with; none for a kind without one.
+Sprite spriteOfKind(KindId kind);
+
 /// The base of a class that kinds share but that is no kind itself: `struct Actor : Extends<Actor, Instance>`.
 template <class Self, class Parent = Instance>
 struct Extends : Parent {

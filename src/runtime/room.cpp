@@ -41,6 +41,7 @@ struct Rooms {
     bool (*comesAlong)(KindId) = nullptr; ///< Set when the request suspends the current room.
     Scenery scenery;
     int builds = 0;
+    TileId lastTile = 0; ///< Ids are never given twice in a run, so an old id cannot name a new tile.
 } rooms;
 
 RoomSlot& slotOf(Room room) {
@@ -67,6 +68,8 @@ void build(Room room, bool startsGame) {
     const RoomLayout& layout = layoutOf(room) ? *layoutOf(room) : bare;
     rooms.scenery = {{layout.width, layout.height}, layout.colour, layout.backgrounds, layout.tiles, ++rooms.builds};
     std::ranges::stable_sort(rooms.scenery.tiles, std::greater{}, &Tile::depth);
+    for (Tile& tile : rooms.scenery.tiles)
+        tile.id = ++rooms.lastTile;
     view = {.width = layout.viewSize.x, .height = layout.viewSize.y};
 
     InstanceId id = (room.index + 1) * idsPerRoom;
@@ -180,9 +183,50 @@ Background& background() {
     return rooms.scenery.backgrounds.front();
 }
 
-void addTile(const Tile& tile) {
+TileId addTile(const Tile& tile) {
     std::vector<Tile>& tiles = rooms.scenery.tiles;
-    tiles.insert(std::ranges::upper_bound(tiles, tile.depth, std::greater{}, &Tile::depth), tile);
+    Tile& added = *tiles.insert(std::ranges::upper_bound(tiles, tile.depth, std::greater{}, &Tile::depth), tile);
+    added.id = ++rooms.lastTile;
+    return added.id;
+}
+
+Tile* findTile(TileId id) {
+    if (id <= 0)
+        return nullptr;
+    const auto found = std::ranges::find(rooms.scenery.tiles, id, &Tile::id);
+    return found == rooms.scenery.tiles.end() ? nullptr : &*found;
+}
+
+TileId tileAt(Point point, double depth) {
+    TileId latest = 0;
+    for (const Tile& tile : rooms.scenery.tiles)
+        if (tile.depth == depth && tile.area().contains(point))
+            latest = std::max(latest, tile.id);
+    return latest;
+}
+
+void deleteTile(TileId id) {
+    if (id <= 0)
+        return;
+    std::erase_if(rooms.scenery.tiles, [id](const Tile& tile) { return tile.id == id; });
+}
+
+std::vector<Tile> tilesOfLayer(double depth) {
+    std::vector<Tile> found;
+    std::ranges::copy_if(rooms.scenery.tiles, std::back_inserter(found),
+                         [depth](const Tile& tile) { return tile.depth == depth; });
+    return found;
+}
+
+void setTileDepth(TileId id, double depth) {
+    Tile* tile = findTile(id);
+    if (!tile)
+        return;
+    Tile moved = *tile;
+    deleteTile(id);
+    moved.depth = depth;
+    std::vector<Tile>& tiles = rooms.scenery.tiles;
+    tiles.insert(std::ranges::upper_bound(tiles, depth, std::greater{}, &Tile::depth), moved);
 }
 
 void removeTiles(double depth) {

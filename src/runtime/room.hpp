@@ -31,12 +31,19 @@ struct Background {
     double vspeed = 0;
 };
 
+/// Tiles that are added one by one are known by their id for as long as they exist; 0 names no tile.
+using TileId = std::int32_t;
+
 struct Tile {
     Sprite tileSet;
-    Box source;
+    Box source; ///< The part of the tile set, in its pixels: left, top, right, bottom.
     Point position;
     double depth = 0;
     bool visible = true;
+    double alpha = 1;
+    TileId id = 0;
+
+    Box area() const { return Box{0, 0, source.width(), source.height()}.movedBy(position); }
 };
 
 struct Placement {
@@ -83,8 +90,17 @@ int roomBuild();
 
 /// The first background layer of the current room, which is empty if the room has none.
 Background& background();
-/// Adds a tile to the current room.
-void addTile(const Tile& tile);
+/// Adds a tile to the current room, under a new id.
+TileId addTile(const Tile& tile);
+/// Null once the tile is gone, or when the room has changed.
+Tile* findTile(TileId id);
+/// The tile of that depth whose area holds the point, the latest added first; 0 for none.
+TileId tileAt(Point point, double depth);
+void deleteTile(TileId id);
+/// The current room's tiles of that depth, in the order they are drawn.
+std::vector<Tile> tilesOfLayer(double depth);
+/// Moves a tile to another depth, among the tiles drawn there.
+void setTileDepth(TileId id, double depth);
 /// Takes the current room's tiles of that depth away.
 void removeTiles(double depth);
 /// Shows or hides the current room's tiles of that depth.

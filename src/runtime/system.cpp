@@ -89,8 +89,13 @@ std::mutex pickedMutex;
 std::optional<std::string> picked;
 } // namespace
 
-void askForFile(std::string pattern) {
-    internal::output().fileRequests.push_back(std::move(pattern));
+void askForFile(std::string pattern, std::string label) {
+    internal::output().fileRequests.push_back({.pattern = std::move(pattern), .label = std::move(label)});
+}
+
+void askForFileToSave(std::string pattern, std::string label, std::string proposed) {
+    internal::output().fileRequests.push_back(
+        {.pattern = std::move(pattern), .label = std::move(label), .proposed = std::move(proposed), .saving = true});
 }
 
 std::optional<std::string> takePickedFile() {

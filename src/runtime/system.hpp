@@ -30,8 +30,11 @@ void endGame();
 /// Shown inside the window for a few seconds while the game goes on.
 void showMessage(std::string text);
 void openWebPage(std::string url);
-/// Asks the desktop to let the player choose a file whose name matches the pattern. The answer comes later.
-void askForFile(std::string pattern);
+/// Asks the desktop to let the player choose a file whose name matches the pattern, of the kind that `label` names.
+/// The answer comes later.
+void askForFile(std::string pattern, std::string label);
+/// The same for a name to save under, proposing one.
+void askForFileToSave(std::string pattern, std::string label, std::string proposed);
 /// What the player chose since the last call, once: a path, or an empty text when he chose nothing.
 std::optional<std::string> takePickedFile();
 void debugLog(std::string_view text);

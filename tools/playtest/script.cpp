@@ -212,6 +212,22 @@ void import(Session&, Words& w) {
     importArchive(w.rest());
 }
 
+/// Holds the level editor open, as a room of its own rather than the browser's way through to a level.
+void openEditor(Session& s, Words&) {
+    global.editor = false;
+    s.game.enter(rmEditor);
+}
+
+/// Moves the mouse onto a point of the room, as the view shows it now.
+void aim(Session& s, Words& w) {
+    s.game.pointAt(w.point());
+}
+
+/// Characters typed on the keyboard, as a text input receives them.
+void type(Session&, Words& w) {
+    feed::text(w.rest());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Session&, Words&);
@@ -239,6 +255,9 @@ constexpr Command commands[] = {
     {"level", openLevel},
     {"pick", pick},
     {"import", import},
+    {"editor", openEditor},
+    {"aim", aim},
+    {"type", type},
 };
 
 } // namespace

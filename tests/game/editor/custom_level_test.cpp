@@ -104,6 +104,24 @@ TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
     EXPECT_TRUE(player.playUntil(Room1, 4000));
 }
 
+TEST_F(CustomLevel, AFloorsTilesAreCutFromTheCellsTheirFileNames) {
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 200, 240)
+        .object("objLevelVehicle", {"100", "240", "-1", "0", "0"})
+        .tile("tilAsphalt", {32, 16}, {64, 64}, 1000)
+        .tile("tilAsphalt", {8, 0}, {96, 64}, -99);
+    open(builder.write("CELLS", "CELLS", {floor}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    const std::vector<Tile> laid = tilesOfLayer(1000);
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(laid[0].source.left, 32);
+    EXPECT_EQ(laid[0].source.top, 16);
+    EXPECT_EQ(laid[0].source.width(), 16) << "a cell away from the set's corner is still 16 px square";
+    EXPECT_EQ(laid[0].source.height(), 16);
+    ASSERT_EQ(tilesOfLayer(-99).size(), 1u);
+    EXPECT_EQ(tilesOfLayer(-99)[0].source.width(), 8);
+}
+
 TEST_F(CustomLevel, AFloorIsBuiltOnceThoughItsCheckpointIsLoaded) {
     open(twoFloors());
     ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));

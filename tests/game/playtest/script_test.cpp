@@ -53,5 +53,32 @@ TEST_F(Script, TellsAFailedWaitFromABadLine) {
     EXPECT_EQ(printed.str(), "");
 }
 
+TEST_F(Script, HoldsTheEditorOpenAndDrivesItByTheRoomsPoints) {
+    EXPECT_EQ(run(R"(
+        editor
+        step 3
+        aim 474 464     # CANCEL in the settings window
+        step 1
+        press MouseLeft
+        step 12
+        hold Ctrl
+        press 1
+        step 1
+        release Ctrl
+        aim 1010 540    # the first wall of the palette
+        step 1
+        press MouseLeft
+        step 2
+        aim 100 70
+        step 1
+        press MouseLeft
+        step 3
+        print count objEditorWallV
+        print objEditorWallV x
+        print room)"),
+              Outcome::Passed);
+    EXPECT_EQ(printed.str(), "1\n96\n\"rmEditor\"\n");
+}
+
 } // namespace
 } // namespace palmora
