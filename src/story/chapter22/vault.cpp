@@ -50,7 +50,7 @@ struct objFather : Kind<objFather> {
         else if (state == OldManRises)
             raiseOldMan();
         else if (state < Fading)
-            talkThrough(*this, state, Fading);
+            secondTalkStep();
         else if (!isTalking())
             fadeToScore();
         followFaces();
@@ -76,6 +76,14 @@ struct objFather : Kind<objFather> {
     void firstTalkStep() {
         easeShade();
         talkThrough(*this, state, OldManRises);
+    }
+
+    /// States 7 to 9 ask for messages 6 to 8.
+    void secondTalkStep() {
+        if (isTalking())
+            return;
+        scrGetMessage(*this, state - 1);
+        ++state;
     }
 
     void easeShade() {

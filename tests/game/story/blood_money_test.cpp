@@ -1,9 +1,11 @@
 #include "assets/figures.hpp"
+#include "assets/portraits.hpp"
 #include "assets/scenery.hpp"
 #include "combat/launch.hpp"
 #include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
+#include "game/presentation/dialogue_test.hpp"
 #include "player/player.hpp"
 #include "presentation/conversation.hpp"
 #include "runtime/snapshot.hpp"
@@ -26,7 +28,7 @@ double fieldOf(Instance& instance, std::string_view name) {
 
 constexpr int running = 6; ///< A robber who has his gun and is about to run off.
 
-struct Alarm : GameTest {
+struct BankAlarm : GameTest {
     objPlayer* son = nullptr;
     objEnemy* sentForHim = nullptr;
     objEnemy* leftAlone = nullptr;
@@ -50,7 +52,7 @@ struct Alarm : GameTest {
 
 /// He goes free once the other robber holds the submachine gun, and also once there is no other robber to wait for;
 /// only the guards marked for it come after him.
-TEST_F(Alarm, IsGivenOnceTheGunmanIsArmedOrGone) {
+TEST_F(BankAlarm, IsGivenOnceTheGunmanIsArmedOrGone) {
     struct Case {
         const char* partner;
         std::optional<Sprite> holds;
@@ -78,7 +80,7 @@ TEST_F(Alarm, IsGivenOnceTheGunmanIsArmedOrGone) {
 }
 
 /// The robbers walk in beside Lev, stop when he stands in their way, and wait for his click only from below.
-TEST(Robbers, WaitForLevAndTakeTheClickOnlyFromBelow) {
+TEST(BankRobbers, WaitForLevAndTakeTheClickOnlyFromBelow) {
     playtest::Stage game;
     game.arena(1400, 800, rmBankEntrance);
     Instance& bagman = spawn(kindOf<objRobberBag>, {20, 310});
@@ -108,7 +110,7 @@ TEST(Robbers, WaitForLevAndTakeTheClickOnlyFromBelow) {
 }
 
 /// During a finishing move there is no player, and no scene of these rooms starts or moves on.
-TEST(WithoutAPlayer, NoSceneOfTheBankOrTheFlatStarts) {
+TEST(BankAndFlatWithoutAPlayer, NoSceneOfTheBankOrTheFlatStarts) {
     playtest::Stage game;
     struct Case {
         Room room;
@@ -128,7 +130,7 @@ TEST(WithoutAPlayer, NoSceneOfTheBankOrTheFlatStarts) {
 }
 
 /// A Lev who is already past the line is neither walked nor held: the talk starts and he keeps his hands.
-TEST(Vault, TalksAtOnceToALevWhoIsAlreadyIn) {
+TEST(BankVault, TalksAtOnceToALevWhoIsAlreadyIn) {
     playtest::Stage game;
     game.arena(800, 600, rmBankVault);
     spawn(kindOf<objFather>, {400, 300});
@@ -144,7 +146,7 @@ TEST(Vault, TalksAtOnceToALevWhoIsAlreadyIn) {
 }
 
 /// The first bullet kills a teller wherever he is in raising his hands; the next passes through.
-TEST(Tellers, DieToTheFirstBulletAndLetTheRestThrough) {
+TEST(BankTellers, DieToTheFirstBulletAndLetTheRestThrough) {
     playtest::Stage game;
     game.arena(640, 480, rmBankEntrance);
     Instance& teller = spawn(kindOf<objBanker>, {300, 200});
@@ -185,6 +187,68 @@ TEST(NightmareLight, PoolsFollowTheViewAwayFromTheCorner) {
     const int besideHim = brightnessAt(lev.position() + Point{0, 18});
     const int farOff = brightnessAt(lev.position() + Point{-150, 60});
     EXPECT_GT(besideHim, farOff + 40);
+}
+
+} // namespace
+} // namespace palmora
+
+namespace palmora {
+namespace {
+
+struct BloodMoneyScenes : DialogueTest {
+    /// Pages through the talks as they come, for at most that many steps without one, and answers who spoke first
+    /// in each.
+    std::vector<Sprite> hearOut(int patience) {
+        std::vector<Sprite> faces;
+        std::optional<InstanceId> last;
+        while (game.stepUntil([] { return exists<objConversation>(); }, patience)) {
+            const objConversation& talk = *first<objConversation>();
+            if (talk.id() != last)
+                faces.push_back(talk.sprite);
+            last = talk.id();
+            turnPage();
+        }
+        return faces;
+    }
+};
+
+/// Lev is walked to the line, held there through both talks, and the scene fades to the score screen that leads on
+/// to the crime scene.
+TEST_F(BloodMoneyScenes, TheVaultWalksLevInAndEndsOnTheScoreScreen) {
+    game.chapter(22, false);
+    game.enter(rmBankVault);
+    objPlayer& lev = *spawn(kindOf<objSon>, {40, 224}).as<objPlayer>();
+    ASSERT_TRUE(game.stepUntil([&] { return exists<objConversation>(); }, 400));
+    EXPECT_EQ(lev.x, 224);
+    EXPECT_FALSE(lev.active);
+    const std::vector<Sprite> faces = hearOut(600);
+    EXPECT_EQ(faces,
+              (std::vector<Sprite>{sprFaceSonRobber, sprFaceFather, sprFaceSonRobber, sprFaceFather, sprFaceSonRobber,
+                                   sprFaceFather, sprFaceDudavov, sprFaceSonRobber, sprFaceDudavov}));
+    EXPECT_TRUE(inRoom(rmScore) || game.until(rmScore, 200));
+    EXPECT_EQ(global.level, rmCrimeScene3Floor1);
+}
+
+/// Only the examiner talks, eight messages, and his talk is what lets Sarrow leave.
+TEST_F(BloodMoneyScenes, TheExaminerAloneTalksAndMeetsTheObjective) {
+    game.chapter(22, false);
+    game.enter(rmCrimeScene3Floor2);
+    ASSERT_FALSE(global.done);
+    Instance* examiner = nullptr;
+    for (Instance& officer : all(kindOf<objCSIOfficers>))
+        if (officer.image_index == 0)
+            examiner = &officer;
+    ASSERT_NE(examiner, nullptr);
+    for (Instance& officer : all(kindOf<objCSIOfficers>)) {
+        if (&officer != examiner) {
+            EXPECT_EQ(fieldOf(officer, "talks"), 0);
+        }
+    }
+    objPlayer& sarrow = *spawn(kindOf<objCop>, examiner->position() + Point{0, 20}).as<objPlayer>();
+    EXPECT_EQ(hearOut(300).size(), 8U);
+    game.step(2);
+    EXPECT_TRUE(global.done);
+    EXPECT_TRUE(sarrow.active);
 }
 
 } // namespace
