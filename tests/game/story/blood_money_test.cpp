@@ -253,3 +253,40 @@ TEST_F(BloodMoneyScenes, TheExaminerAloneTalksAndMeetsTheObjective) {
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+/// The hired men keep their height beside Lev from room to room and come in on his other side; the room that placed
+/// them does not move them, and a room he is not carried into keeps them.
+TEST(HiredMen, ComeInOnLevsOtherSideAndOnlyWhereHeIsCarried) {
+    playtest::Stage game;
+    game.arena(800, 600, rmLevelTest, {{kindOf<objRobberVodka>, {280, 290}}, {kindOf<objSon>, {300, 300}}});
+    Instance& man = *first(kindOf<objRobberVodka>);
+    game.step(5);
+    EXPECT_EQ(man.position(), (Point{280, 290})) << "the room that placed him leaves him be";
+
+    const auto carryLevTo = [&](Room room, bool carried) {
+        objPlayer& lev = *first<objPlayer>();
+        lev.setControlled(false);
+        lev.moveTo({300, 300});
+        man.moveTo({280, 290});
+        lev.persistent = carried;
+        game.arena(800, 600, room);
+        if (carried)
+            lev.moveTo({400, 200});
+        game.step(4);
+    };
+    carryLevTo(rmLevelTest, true);
+    carryLevTo(rmLevelTest, true);
+    ASSERT_TRUE(exists(kindOf<objRobberVodka>));
+    const Point arrived = first(kindOf<objRobberVodka>)->position();
+    EXPECT_NEAR(arrived.x, 420, 1) << "20 px left of him becomes 20 px right";
+    EXPECT_NEAR(arrived.y, 190, 1);
+    first<objPlayer>()->persistent = false;
+    carryLevTo(rmBankVault, false);
+    EXPECT_FALSE(exists(kindOf<objRobberVodka>));
+}
+
+} // namespace
+} // namespace palmora
