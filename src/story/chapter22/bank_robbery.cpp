@@ -188,8 +188,7 @@ struct BankRobber : Extends<BankRobber, Actor> {
     void run() {
         image_index += 0.15;
         legindex += 0.3;
-        if (speed > 0)
-            image_angle = direction;
+        image_angle = direction; // On a path his speed reads 0, and his direction is the path's.
         runningStep();
         if (hasRunOff())
             destroy();

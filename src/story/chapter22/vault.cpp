@@ -93,7 +93,6 @@ struct objFather : Kind<objFather> {
     }
 
     void raiseOldMan() {
-        easeShade();
         if (isTalking())
             return;
         objGrandFather* oldMan = first<objGrandFather>();
