@@ -3,6 +3,7 @@
 #include "editor/cutscene.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
+#include "player/player.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
 
@@ -18,6 +19,11 @@ constexpr int quickDeathsBeforeRewind = 4;
 /// In the pause menu, REWIND is one below where the cursor starts.
 constexpr int framesBeforeChoosing = 20;
 constexpr int framesBeforeConfirming = 30;
+
+/// Lev on his way into the bank can neither strike nor pick anything up, so there is nobody for him to fight.
+bool isUnarmedByChoice(const objPlayer& player) {
+    return player.is<objSon>() && player.style == SonStyle::Peaceful;
+}
 
 } // namespace
 
@@ -50,7 +56,7 @@ void Autoplayer::act() {
         hands_.tap(rewinding_ ? Key::Escape : Key::R, rewinding_ ? 30 : 8);
     } else if (player && player->active) {
         hands_.map.survey(*player);
-        if (!fighter_.fight(*player))
+        if (isUnarmedByChoice(*player) || !fighter_.fight(*player))
             followRoute(hands_, *player);
     } else {
         hands_.tap(Key::MouseLeft, 4); // Finishing moves and many scenes wait for it.

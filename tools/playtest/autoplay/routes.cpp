@@ -479,6 +479,39 @@ void climbToTheStreet(const Walker& walker) {
         walker.walkTo(stairs->position() - Point{0, 48});
 }
 
+/// Lev walks in beside the robber with the bag and takes his hood from him once they have stopped; then the bank is a
+/// floor like any other.
+void robTheBank(const Walker& walker) {
+    constexpr double handover = 3; // The robber's state while he waits for Lev.
+    constexpr Point belowHim{0, 16};
+    Instance* robber = first(kindOf<objRobberBag>);
+    const double state = robber ? findField(*robber, "state")->read().number() : handover + 1;
+    if (state > handover) {
+        crossLevel(walker);
+        return;
+    }
+    constexpr Point pastTheDoor{40, 16}; // They wait for him to come in first.
+    const Point spot = robber->position() + (state == 0 ? pastTheDoor : belowHim);
+    walker.walkTo(spot);
+    if (state == handover && distance(walker.player.position(), spot) < 4)
+        walker.hands.tap(Key::MouseLeft);
+}
+
+void breakIntoTheVault(const Walker& walker) {
+    walker.takeExitTo(rmBankVault);
+}
+
+/// The examiner has to be spoken to before Sarrow may drive off.
+void hearTheExaminer(const Walker& walker) {
+    if (global.done) {
+        crossLevel(walker);
+        return;
+    }
+    for (const Instance& officer : all(kindOf<objCSIOfficers>))
+        if (officer.image_index == 0)
+            walker.walkTo(officer.position() + Point{0, 24});
+}
+
 /// Up to the flat: the bed and the telephone are upstairs, and the street has nothing for him.
 void goUpToTheFlat(const Walker& walker) {
     walker.takeExitTo(inRoom(rmCopApartment3Floor1) ? rmCopApartment3Floor2 : rmCopApartment3Floor2Part3);
@@ -561,6 +594,9 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmBankEntrance, robTheBank},
+    {rmBankBackRoom, breakIntoTheVault},
+    {rmCrimeScene3Floor2, hearTheExaminer},
     {rmCopApartment3Floor1, goUpToTheFlat},
     {rmCopApartment3Floor2, goToSleep},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
