@@ -479,6 +479,33 @@ void climbToTheStreet(const Walker& walker) {
         walker.walkTo(stairs->position() - Point{0, 48});
 }
 
+/// Into the last interview room, where the dummy waits; once he is up, straight to him, since the doors are shut.
+void sitWithPell(const Walker& walker) {
+    walker.walkTo(first(kindOf<objPhantom>));
+}
+
+/// Over to the golf cart, and on board once its driver has had his say.
+void catchTheCart(const Walker& walker) {
+    walker.walkTo(first(kindOf<objGolfCart>));
+}
+
+/// Onto the chief's carpet, and out by the stage door once he has finished.
+void seeTheChief(const Walker& walker) {
+    constexpr int talkOver = 6;
+    constexpr Point onTheCarpet{318, 164};
+    const Instance* chief = first(kindOf<objPoliceChief>);
+    if (chief && findField(*chief, "state")->read().integer() < talkOver)
+        walker.walkTo(onTheCarpet);
+    else
+        walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+/// Out of the front doors, to the patrol.
+void walkOutToThePatrol(const Walker& walker) {
+    constexpr Point underTheirGuns{240, 120};
+    walker.walkTo(underTheirGuns);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -539,6 +566,10 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmNightmareFloor2, sitWithPell},
+    {rmNightmareFloor2MovieSet, catchTheCart},
+    {rmNightmarePoliceOffice, seeTheChief},
+    {rmNightmareFloor6, walkOutToThePatrol},
 };
 // clang-format on
 
