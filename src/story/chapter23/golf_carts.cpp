@@ -4,6 +4,7 @@
 #include "assets/songs.hpp"
 #include "frame/camera.hpp"
 #include "player/death.hpp"
+#include "story/chapter23/golf_carts.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 
@@ -165,6 +166,13 @@ private:
         mask_index = sprite_index;
     }
 };
+
+bool isGolfCartBringingHimIn() {
+    for (const objGolfCartDrive& cart : all<objGolfCartDrive>())
+        if (cart.state == objGolfCartDrive::State::Driving)
+            return true;
+    return false;
+}
 
 REGISTER_KINDS(objGolfCart, objGolfCartDrive);
 

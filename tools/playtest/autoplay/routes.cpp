@@ -493,7 +493,7 @@ void catchTheCart(const Walker& walker) {
 void seeTheChief(const Walker& walker) {
     constexpr int talkOver = 6;
     constexpr Point onTheCarpet{318, 164};
-    const Instance* chief = first(kindOf<objPoliceChief>);
+    Instance* chief = first(kindOf<objPoliceChief>);
     if (chief && findField(*chief, "state")->read().integer() < talkOver)
         walker.walkTo(onTheCarpet);
     else
