@@ -1,10 +1,10 @@
 // The studio's golf carts. One picks the detective up off the broken set; the other brings him to the chief's office.
 
+#include "story/chapter23/golf_carts.hpp"
 #include "assets/chapter23.hpp"
 #include "assets/songs.hpp"
 #include "frame/camera.hpp"
 #include "player/death.hpp"
-#include "story/chapter23/golf_carts.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 

@@ -479,9 +479,23 @@ void climbToTheStreet(const Walker& walker) {
         walker.walkTo(stairs->position() - Point{0, 48});
 }
 
-/// Into the last interview room, where the dummy waits; once he is up, straight to him, since the doors are shut.
+/// Down the corridor and into the last interview room, where the dummy waits; once he is up, straight to him, since
+/// the doors are shut by then.
 void sitWithPell(const Walker& walker) {
-    walker.walkTo(first(kindOf<objPhantom>));
+    constexpr int chasing = 9;
+    constexpr double corridorSouthWall = 224;
+    constexpr double lastRoomNorthWall = 320;
+    constexpr Point inTheCorridor{320, 196};
+    constexpr Point insideTheDoor{304, 356};
+    Instance* pell = first(kindOf<objPhantom>);
+    if (pell && findField(*pell, "state")->read().integer() == chasing)
+        walker.walkTo(pell);
+    else if (walker.player.y < corridorSouthWall && abs(walker.player.x - inTheCorridor.x) > 16)
+        walker.walkTo(inTheCorridor);
+    else if (walker.player.y < lastRoomNorthWall)
+        walker.walkTo(insideTheDoor);
+    else
+        walker.walkTo(insideTheDoor);
 }
 
 /// Over to the golf cart, and on board once its driver has had his say.
