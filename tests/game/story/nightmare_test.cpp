@@ -76,6 +76,29 @@ TEST_F(Nightmare, TheDummyShutsEveryDoorComesNoFasterThanOneAndAHalfAndTakesHimB
     EXPECT_EQ(doors, 10);
 }
 
+/// While nobody plays (during a finishing move, say), none of the dream's directors starts.
+TEST_F(Nightmare, NoDirectorStartsWhileThereIsNoPlayer) {
+    struct Director {
+        Room room;
+        KindId kind;
+        Point at;
+    };
+    const Director directors[] = {
+        {rmNightmareFloor2, kindOf<objPhantom>, {318, 400}},
+        {rmNightmarePoliceOffice, kindOf<objPoliceChief>, {286, 164}},
+        {rmNightmareFloor2MovieSet, kindOf<objGolfCart>, {330, 400}},
+        {rmNightmareFloor6, kindOf<objPolicePoint2>, {240, 50}},
+    };
+    for (const Director& director : directors) {
+        SCOPED_TRACE(nameOf(director.room));
+        game.arena(640, 480, director.room);
+        spawn(director.kind, director.at);
+        game.step(60);
+        EXPECT_EQ(fieldOf(director.kind, "state"), 0);
+        EXPECT_FALSE(exists<objConversation>());
+    }
+}
+
 /// A loop of the choke is 50 steps. Clicks in the first two do nothing; the first click after them throws him off.
 TEST_F(Nightmare, ClicksDuringTheFirstTwoTurnsOfTheChokeDoNothing) {
     game.arena(608, 480, rmNightmareFloor2);
