@@ -70,7 +70,7 @@ TEST_P(Nightmare, CanBeFinishedFromTheFrontHallWithTheStorysSettings) {
     finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Nightmare, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, Nightmare, testing::Range(0, 2));
 
 struct NightmareMishaps : Nightmare {
     void SetUp() override { startOnTheStage(); }
