@@ -11,6 +11,7 @@
 #include "menus/choice_menus.hpp"
 #include "player/berserk.hpp"
 #include "presentation/conversation.hpp"
+#include "story/chapter23/golf_carts.hpp"
 #include "story/chapter4/revenge.hpp"
 #include "story/henchman_couch.hpp"
 #include "story/vehicle.hpp"
@@ -31,7 +32,7 @@ bool scrCheckRestart() {
 
 /// Scenes and menus keep an unseen body in the player's place; that is no death.
 bool sceneHoldsTheBody() {
-    return exists<objMaskMenu, objDirector, objDirectorWalk>();
+    return exists<objMaskMenu, objDirector, objDirectorWalk>() || isGolfCartBringingHimIn();
 }
 
 bool isRestartOffered() {

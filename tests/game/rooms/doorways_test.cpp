@@ -94,6 +94,12 @@ struct Doorways : GameTest {
         }
         for (const Key key : held)
             game.release(key);
+        if (outcome == Outcome::Interrupted) {
+            // What the scene did, such as locking every door, is not left for the next walk to find.
+            game.enter(rmLevelTest);
+            resetRoom(room);
+            reenter();
+        }
         return outcome;
     }
 

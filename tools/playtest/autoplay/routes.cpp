@@ -532,6 +532,45 @@ void answerTheTelephone(const Walker& walker) {
     walker.walkTo(spot);
     if (distance(walker.player.position(), spot) < 3)
         walker.hands.tap(Key::MouseLeft);
+/// Down the corridor and into the last interview room, where the dummy waits; once he is up, straight to him, since
+/// the doors are shut by then.
+void sitWithPell(const Walker& walker) {
+    constexpr int chasing = 9;
+    constexpr double corridorSouthWall = 224;
+    constexpr double lastRoomNorthWall = 320;
+    constexpr Point inTheCorridor{320, 196};
+    constexpr Point insideTheDoor{304, 356};
+    Instance* pell = first(kindOf<objPhantom>);
+    if (pell && findField(*pell, "state")->read().integer() == chasing)
+        walker.walkTo(pell);
+    else if (walker.player.y < corridorSouthWall && abs(walker.player.x - inTheCorridor.x) > 16)
+        walker.walkTo(inTheCorridor);
+    else if (walker.player.y < lastRoomNorthWall)
+        walker.walkTo(insideTheDoor);
+    else
+        walker.walkTo(insideTheDoor);
+}
+
+/// Over to the golf cart, and on board once its driver has had his say.
+void catchTheCart(const Walker& walker) {
+    walker.walkTo(first(kindOf<objGolfCart>));
+}
+
+/// Onto the chief's carpet, and out by the stage door once he has finished.
+void seeTheChief(const Walker& walker) {
+    constexpr int talkOver = 6;
+    constexpr Point onTheCarpet{318, 164};
+    Instance* chief = first(kindOf<objPoliceChief>);
+    if (chief && findField(*chief, "state")->read().integer() < talkOver)
+        walker.walkTo(onTheCarpet);
+    else
+        walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+/// Out of the front doors, to the patrol.
+void walkOutToThePatrol(const Walker& walker) {
+    constexpr Point underTheirGuns{240, 120};
+    walker.walkTo(underTheirGuns);
 }
 
 struct Route {
@@ -599,6 +638,10 @@ constexpr Route routes[] = {
     {rmCrimeScene3Floor2, hearTheExaminer},
     {rmCopApartment3Floor1, goUpToTheFlat},
     {rmCopApartment3Floor2, goToSleep},
+    {rmNightmareFloor2, sitWithPell},
+    {rmNightmareFloor2MovieSet, catchTheCart},
+    {rmNightmarePoliceOffice, seeTheChief},
+    {rmNightmareFloor6, walkOutToThePatrol},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
 };
