@@ -3,6 +3,7 @@
 #include "player/player.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
+#include "world/scenery.hpp"
 
 // The two young men Lev hires for the bank. They drink with him in the hideout and then keep at his side, through
 // every door he walks out of, until he drives off without them.
@@ -80,14 +81,16 @@ struct HiredMan : Extends<HiredMan, Follower> {
             alarm[0] = manner().settling;
     }
 
-    /// He comes through the door on Lev's other side, at the same height.
+    /// He comes through the door on Lev's other side, at the same height. A man who was too far behind for that
+    /// place to be on the floor of the new room, or who would stand in a wall there, comes out at Lev's heels.
     void timer(int) override {
         if (start) {
             start = false;
             return;
         }
         const Point lev = playerPosition();
-        moveTo({lev.x - myx, lev.y + myy});
+        const Point beside{lev.x - myx, lev.y + myy};
+        moveTo(roomArea().contains(beside) && placeFree(beside) ? beside : lev);
     }
 
     void draw() override {
