@@ -80,10 +80,12 @@ struct objHenchmanEnter : Kind<objHenchmanEnter> {
         if (state == WalkingIn)
             walkIn(lev);
         else if (state < LastMessage)
-            talk(lev);
-        else if (lev && !isTalking())
+            talk();
+        if (lev && state >= turnsToFaceOsip)
+            turnToOsip(*lev);
+        if (state == LastMessage && lev && !isTalking())
             handOver(*lev);
-        else if (!lev)
+        else if (state == LastMessage && !lev)
             turnToPlayer(*this, 360);
     }
 
@@ -105,13 +107,17 @@ struct objHenchmanEnter : Kind<objHenchmanEnter> {
         }
     }
 
-    void talk(objSonIdleBox* lev) {
+    void talk() {
         scrCameraPan(*this, position() + Point{64, -32});
         talkThrough(*this, state, messages);
-        if (lev && state >= turnsToFaceOsip && lev->image_speed == 0) {
-            lev->sprite_index = sprSonWalkUnarmed;
-            turnTo(*lev, directionTo(lev->position(), position()), 10);
-        }
+    }
+
+    /// Between two loops he leaves the bag and turns to Osip; no loop starts again on that sprite.
+    void turnToOsip(objSonIdleBox& lev) const {
+        if (lev.image_speed != 0)
+            return;
+        lev.sprite_index = sprSonWalkUnarmed;
+        turnTo(lev, directionTo(lev.position(), position()), 10);
     }
 
     /// Lev is done listening: from here on he is the one who is played.

@@ -111,7 +111,7 @@ TEST(SeizureMonkey, SurvivesAMonkeyInEachRoom) {
           rmSonHideoutPart2, rmSonHideoutDownstairsPart2, rmSonHideout3, rmSonHideoutDownstairs3}) {
         SCOPED_TRACE(nameOf(room));
         game.chapter(room == rmSonHideout3 || room == rmSonHideoutDownstairs3 ? bloodMoney : seizure, true);
-        ASSERT_TRUE(player.playUntil(room, framesForTheChapter));
+        ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
         for (int played = 0; played < framesOfMonkey; played += turn) {
             playtest::monkey(game, turn, played / turn);
             if (!inRoom(room))
