@@ -99,16 +99,19 @@ TEST(BloodMoney, LevDrinksWithHisHiredMenAndDrivesToTheBank) {
     EXPECT_EQ(global.title, "BLOODMONEY");
 }
 
-/// Random input in each room of the chapter, carried back by the automatic player between turns so that every room
-/// sees some of it.
+/// Random input in each room of the chapter, each in a game of its own, carried back by the automatic player between
+/// turns so that the room sees all of it.
 TEST(SeizureMonkey, SurvivesAMonkeyInEachRoom) {
     constexpr int framesOfMonkey = 2000;
     constexpr int turn = 500;
-    Stage game({.seed = 230});
-    Autoplayer player(game);
-    for (const Room room :
-         {rmSonHideout2, rmSonHideoutDownstairs2, rmStripClubEntrance, rmStripClubBackRoom, rmStripClubChangingRoom,
-          rmSonHideoutPart2, rmSonHideoutDownstairsPart2, rmSonHideout3, rmSonHideoutDownstairs3}) {
+    constexpr Room rooms[] = {
+        rmSonHideout2,           rmSonHideoutDownstairs2, rmStripClubEntrance,         rmStripClubBackRoom,
+        rmStripClubChangingRoom, rmSonHideoutPart2,       rmSonHideoutDownstairsPart2, rmSonHideout3,
+        rmSonHideoutDownstairs3};
+    unsigned seed = 230;
+    for (const Room room : rooms) {
+        Stage game({.seed = seed++});
+        Autoplayer player(game);
         SCOPED_TRACE(nameOf(room));
         game.chapter(room == rmSonHideout3 || room == rmSonHideoutDownstairs3 ? bloodMoney : seizure, true);
         ASSERT_TRUE(player.playUntil(room, framesForTheChapter)) << whereabouts();
@@ -117,8 +120,8 @@ TEST(SeizureMonkey, SurvivesAMonkeyInEachRoom) {
             if (!inRoom(room))
                 player.playUntil(room, 4 * turn);
         }
+        EXPECT_FALSE(game.logged("no such kind"));
     }
-    EXPECT_FALSE(game.logged("no such kind"));
 }
 
 } // namespace
