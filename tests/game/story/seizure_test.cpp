@@ -56,8 +56,13 @@ TEST_F(Seizure, ArtHasTheFramesThatTheScenesStepThrough) {
 TEST_F(Seizure, LevRestsAMinuteThenLandsTwoPunchesALoopAndRestsAgain) {
     game.arena(640, 480, rmSonHideout2, {{kindOf<objSonIdleBox>, {320, 200}, 90}, {kindOf<objBoxingBag>, {320, 170}}});
     EXPECT_EQ(punchesIn(60), 0) << "he waits 60 steps before the first loop";
-    // A loop of 13 frames at 0.2 a step takes 65 steps; the next one cannot begin for another 60.
-    EXPECT_EQ(punchesIn(66), 2);
+    // At 0.2 frames a step the right lands on frame 7 after 35 steps and the left on frame 12 after 60; the loop of
+    // 13 frames takes 65, and the next one cannot begin for another 60.
+    EXPECT_EQ(punchesIn(33), 0);
+    EXPECT_EQ(punchesIn(4), 1) << "the right, on frame 7";
+    EXPECT_EQ(punchesIn(20), 0);
+    EXPECT_EQ(punchesIn(5), 1) << "the left, on frame 12";
+    EXPECT_EQ(punchesIn(4), 0);
     Instance& bag = the(kindOf<objBoxingBag>);
     EXPECT_EQ(findField(bag, "punch")->read().number(), 1);
     EXPECT_NEAR(bag.image_angle, 90, 1e-6) << "it swings away from him";
