@@ -116,6 +116,7 @@ void apply(const Extras& extras) {
 
 void scrStartLevel(int chapter, bool story) {
     resetLevel();
+    global.storyrun = story;
     const ChapterStart& start = startOf(chapter, story);
     global.level = start.level;
     global.next = start.next;

@@ -8,8 +8,9 @@ Globals global;
 
 // The path grid and the tables read at start-up are left out: they are rebuilt, never stored.
 void Globals::visitFields(FieldVisitor& visitor) {
-    VISIT(level, next, nextlevel, done, done_rooms, rooms_quote, killamount, leveltime, rooms, room, lastroom, paused,
-          lastsavefile, loaded, after_game_load, editor, current_floor, editor_level_floors, rewind, clear_done);
+    VISIT(level, next, nextlevel, done, storyrun, done_rooms, rooms_quote, killamount, leveltime, rooms, room, lastroom,
+          paused, lastsavefile, loaded, after_game_load, editor, current_floor, editor_level_floors, rewind,
+          clear_done);
     VISIT(loadfile, levelname, floors_count, mysong, startx, starty, endx, endy, player);
     VISIT(title, subtitle, parttitle, partsubtitle, hour1, minute1, day1, month1, year1, hour2, minute2, day2, month2,
           year2, location, location1, location2);

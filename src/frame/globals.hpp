@@ -14,6 +14,7 @@ struct Globals {
     Room next;               ///< Entered by the menu fader.
     Room nextlevel;          ///< Entered after the act card.
     bool done = false;       ///< The level's objective is met.
+    bool storyrun = false;   ///< Begun with its story: a new game, or a chapter with its story from the shelf.
     int done_rooms = 0;      ///< Floors cleared in this level; -9 once the level is clear.
     int rooms_quote = -1;    ///< Floors that clear the level; -1 for no quota.
     int killamount = 0;      ///< Kills that clear this room.

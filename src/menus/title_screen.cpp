@@ -165,8 +165,10 @@ private:
             return;
         if (item.endsTitleSong)
             stopAllAudio();
-        if (item.room == rmIntro)
+        if (item.room == rmIntro) {
+            global.storyrun = true;
             scrPlaySong(musTutorial);
+        }
         if (item.room)
             custom_room_goto(item.room);
         else

@@ -500,6 +500,28 @@ void backToTheClubEntrance(const Walker& walker) {
     walker.takeExitTo(rmStripClubEntrance);
 }
 
+/// Up to the flat: the bed and the telephone are upstairs, and the street has nothing for him.
+void goUpToTheFlat(const Walker& walker) {
+    walker.takeExitTo(inRoom(rmCopApartment3Floor1) ? rmCopApartment3Floor2 : rmCopApartment3Floor2Part3);
+}
+
+/// To the bed's right side, where it takes him.
+void goToSleep(const Walker& walker) {
+    if (const Instance* bed = first(kindOf<objCopBed>))
+        walker.walkTo(bed->position() + Point{32, 12});
+}
+
+/// In front of the nightstand, and a click to pick the receiver up.
+void answerTheTelephone(const Walker& walker) {
+    const Instance* stand = first(kindOf<objCopNightstand>);
+    if (!stand || !walker.player.active)
+        return;
+    const Point spot = stand->position() + Point{0, 20};
+    walker.walkTo(spot);
+    if (distance(walker.player.position(), spot) < 3)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -566,6 +588,10 @@ constexpr Route routes[] = {
     {rmStripClubChangingRoom, backToTheClubEntrance},
     {rmSonHideoutPart2, takeTheLiftDown},
     {rmSonHideout3, takeTheLiftDown},
+    {rmCopApartment3Floor1, goUpToTheFlat},
+    {rmCopApartment3Floor2, goToSleep},
+    {rmCopApartment3Floor2Part3, answerTheTelephone},
+    {rmCopApartment3Floor1Part3, goUpToTheFlat},
 };
 // clang-format on
 
