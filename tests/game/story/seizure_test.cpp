@@ -90,12 +90,12 @@ TEST_F(Seizure, OsipWalksUpToLevAndLevIsPlayedOnceTheyHaveTalked) {
     global.done = false;
     game.step(200); // He has turned to face Osip by now.
     const Point stood = lev.position();
-    hearOut();
+    EXPECT_NEAR(lev.image_angle, 270, 5) << "he has turned to face Osip";
+    hearOut(); // The boxing figure is gone after this.
     ASSERT_TRUE(game.stepUntil([] { return livingPlayer() != nullptr; }, 5));
     const objPlayer* son = livingPlayer();
     EXPECT_EQ(son->kind(), kindOf<objSon>);
     EXPECT_EQ(son->position(), stood);
-    EXPECT_NEAR(lev.image_angle, 270, 5) << "he had turned to face Osip";
     EXPECT_TRUE(global.done);
     EXPECT_EQ(global.style, SonStyle::Sword);
     EXPECT_NEAR(osip.image_angle, directionTo(osip.position(), son->position()), 1e-6);
