@@ -76,6 +76,7 @@ constexpr Departure departures[] = {
     {rmSonHideoutDownstairs1, rmScene, rmHenchmanLevel1Floor1, musHenchman, {"NO MERCY", "7TH SCENE"}, {.quota = 3}},
     {rmSonHideoutDownstairs2, rmScene, rmStripClubEntrance, musStripClub, {"SEIZURE", "21ST SCENE"}, {.quota = 3}},
     {rmSonHideoutDownstairs3, rmScene, rmBankEntrance, musActCard, {"BLOODMONEY", "22ND SCENE"}},
+    {rmSonHideoutDownstairsPart2, rmReturn, rmSonHideout3, musLair, {}, {.music = Music::AfterReturnCard}},
     {rmCourtExit, rmScene, rmCasinoFloor1, musCasino, {"FIRST TRIAL", "5TH SCENE"}},
     {rmCasinoFloor1, rmScore, rmHipsterBar, musScoreScreen, {"MOVING UP", "6TH SCENE"}},
     {rmHipsterBar, rmReturn, rmFansHeadQuarters2, musFansHeadquarters, {}, {.music = Music::AfterReturnCard}},

@@ -479,6 +479,25 @@ void climbToTheStreet(const Walker& walker) {
         walker.walkTo(stairs->position() - Point{0, 48});
 }
 
+/// Lev's flats: down in the lift, to the car.
+void takeTheLiftDown(const Walker& walker) {
+    walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+/// The club: the hall, then the back room, then the changing room, and once the level is clear, back to the car.
+void clearTheClub(const Walker& walker) {
+    constexpr int hallAndBackRoom = 2;
+    if (global.done)
+        walker.getIntoCar();
+    else if (global.done_rooms < hallAndBackRoom)
+        walker.takeExitTo(rmStripClubBackRoom);
+    else
+        walker.takeExitTo(rmStripClubChangingRoom);
+}
+
+/// A room of the club that is clear leads back to the entrance.
+void backToTheClubEntrance(const Walker& walker) {
+    walker.takeExitTo(rmStripClubEntrance);
 /// Lev walks in beside the robber with the bag and takes his hood from him once they have stopped; then the bank is a
 /// floor like any other.
 void robTheBank(const Walker& walker) {
@@ -633,6 +652,12 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmSonHideout2, takeTheLiftDown},
+    {rmStripClubEntrance, clearTheClub},
+    {rmStripClubBackRoom, backToTheClubEntrance},
+    {rmStripClubChangingRoom, backToTheClubEntrance},
+    {rmSonHideoutPart2, takeTheLiftDown},
+    {rmSonHideout3, takeTheLiftDown},
     {rmBankEntrance, robTheBank},
     {rmBankBackRoom, breakIntoTheVault},
     {rmCrimeScene3Floor2, hearTheExaminer},
