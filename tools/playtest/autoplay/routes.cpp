@@ -498,6 +498,8 @@ void clearTheClub(const Walker& walker) {
 /// A room of the club that is clear leads back to the entrance.
 void backToTheClubEntrance(const Walker& walker) {
     walker.takeExitTo(rmStripClubEntrance);
+}
+
 /// Lev walks in beside the robber with the bag and takes his hood from him once they have stopped; then the bank is a
 /// floor like any other.
 void robTheBank(const Walker& walker) {
@@ -551,6 +553,8 @@ void answerTheTelephone(const Walker& walker) {
     walker.walkTo(spot);
     if (distance(walker.player.position(), spot) < 3)
         walker.hands.tap(Key::MouseLeft);
+}
+
 /// Down the corridor and into the last interview room, where the dummy waits; once he is up, straight to him, since
 /// the doors are shut by then.
 void sitWithPell(const Walker& walker) {
