@@ -479,6 +479,21 @@ void climbToTheStreet(const Walker& walker) {
         walker.walkTo(stairs->position() - Point{0, 48});
 }
 
+/// Beside Tull's chair for his story, and out to the cab once Rooke is back on his feet.
+void hearTull(const Walker& walker) {
+    Instance* tull = first(kindOf<objBikerBroken>);
+    const int state = tull ? findField(*tull, "state")->read().integer() : -1;
+    if (state != 0) {
+        if (!tull || walker.player.visible)
+            walker.getIntoCar();
+        return;
+    }
+    const Point beside = tull->position() + Point{-20, 0};
+    walker.walkTo(beside);
+    if (distance(walker.player.position(), beside) < 4)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -539,6 +554,7 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmBikerBar, hearTull},
 };
 // clang-format on
 
