@@ -1,4 +1,4 @@
-// The van that Wick drives to each of the three houses, 1989.
+// The van in which Tull drives Wick to each of the three houses, 1989.
 
 #include "assets/vehicles.hpp"
 #include "story/vehicles/level_vehicle.hpp"
@@ -10,7 +10,8 @@ struct objRatVanFloor : Kind<objRatVanFloor> {
     static constexpr Traits traits{.sprite = sprRatVanFloor, .depth = 2};
 };
 
-/// The pest-control van. It lets Wick out at the kerb and takes him away once the house is quiet.
+/// The pest-control van, Tull at the wheel with the ball game on. It lets Wick out at the kerb and takes him away once
+/// the house is quiet.
 struct objRatVan : Kind<objRatVan, Sedan> {
     static constexpr Traits traits{.sprite = sprRatVan, .mask = sprCobraCarMask, .depth = 1, .solid = true};
 
