@@ -67,9 +67,15 @@ struct EachLevel : testing::TestWithParam<std::tuple<int, bool>> {
     }
 };
 
+/// The first floor's banner says the floor is cleared, the second's that the level is.
 TEST_P(EachLevel, IsFinishedFromTheChapterSelect) {
     start();
+    ASSERT_TRUE(player.playUntil([] { return exists(kindOf<objFloorCleared>); }, framesForALevel)) << whereabouts();
+    EXPECT_TRUE(inRoom(level.first));
     ASSERT_TRUE(player.playUntil(level.second, framesForALevel)) << whereabouts();
+    ASSERT_TRUE(player.playUntil([] { return exists(kindOf<objLevelCleared>); }, framesForALevel)) << whereabouts();
+    EXPECT_TRUE(inRoom(level.second));
+    EXPECT_FALSE(exists(kindOf<objFloorCleared>));
     finish();
 }
 
