@@ -100,6 +100,7 @@ constexpr ScreenSong screenSongs[] = {
     {rmScore, {rmFansLevel2Floor1}, musExecution},
     {rmScore, {rmRatLevel2Floor1, rmRatLevel3Floor1}, musRatLevels},
     {rmScore, {rmSonHideout2}, musSecondLair},
+    {rmScore, {rmBikerBar}, musBikerBar},
     {rmScore, {rmFansHeadQuarters5, rmFansHeadQuarters}, musFansParty},
     {rmScore, {rmCamp1, rmOceanSide}, musJungle},
     {rmScore, {rmCamp3Night, rmEndCamp1, rmLodgeOffice, rmSwanApartment, rmLSDIntro}, musActCard},

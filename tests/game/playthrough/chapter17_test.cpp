@@ -1,3 +1,4 @@
+#include "assets/songs.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
@@ -52,6 +53,10 @@ struct EachLevel : testing::TestWithParam<std::tuple<int, bool>> {
 
     void finish() {
         ASSERT_TRUE(player.playUntil(rmScore, framesForALevel)) << whereabouts();
+        if (!level.cardAfter.empty()) {
+            ASSERT_TRUE(player.playUntil(rmScene, framesForALevel)) << whereabouts();
+            EXPECT_EQ(global.currentsong, musRatLevels); // The score screen leaves it playing for the card.
+        }
         EXPECT_TRUE(player.playUntil([&] { return hasArrivedAfter(game, level); }, framesForALevel)) << whereabouts();
         if (!level.cardAfter.empty()) {
             EXPECT_EQ(global.title, level.cardAfter);

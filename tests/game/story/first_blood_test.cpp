@@ -1,4 +1,5 @@
 #include "assets/figures.hpp"
+#include "assets/songs.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
@@ -118,6 +119,16 @@ TEST_F(BikerBar, APressWithNobodyToPlayDoesNothing) {
     spawn(kindOf<objWriter>, at);
     game.tap(Key::MouseLeft);
     EXPECT_EQ(state(), 1);
+}
+
+/// The level before the bar ends on its score screen, which leads to the bar with the bar's song.
+TEST_F(BikerBar, TheScoreScreenBeforeItLeadsInWithItsSong) {
+    game.enter(rmScore);
+    global.level = rmBikerBar;
+    playtest::Autoplayer(game).playUntil(rmBikerBar, 20 * tenSeconds);
+    ASSERT_TRUE(inRoom(rmBikerBar));
+    EXPECT_EQ(global.currentsong, musBikerBar);
+    EXPECT_TRUE(global.done);
 }
 
 /// From the chapter select and from the level before, the cab takes him to the card of the first house.
