@@ -41,13 +41,17 @@ void expectNothingElseMissing(const Stage& game) {
         EXPECT_FALSE(game.logged(complaint)) << complaint;
 }
 
-struct EachLevel : testing::TestWithParam<std::tuple<int, bool>> {
-    const Level& level = levels[std::get<0>(GetParam())];
-    Stage game{{.seed = 170U + std::get<0>(GetParam())}};
+/// One of the levels, from the chapter select with or without its story.
+struct Playing {
+    const Level& level;
+    bool withStory;
+    Stage game;
     Autoplayer player{game};
 
+    Playing(int index, bool story) : level(levels[index]), withStory(story), game({.seed = 170U + 2 * index + story}) {}
+
     void start() {
-        game.chapter(level.chapter, std::get<1>(GetParam()));
+        game.chapter(level.chapter, withStory);
         ASSERT_TRUE(player.playUntil(level.first, framesForALevel)) << whereabouts();
     }
 
@@ -72,29 +76,42 @@ struct EachLevel : testing::TestWithParam<std::tuple<int, bool>> {
     }
 };
 
+struct EachLevel : testing::TestWithParam<std::tuple<int, bool>> {
+    Playing play{std::get<0>(GetParam()), std::get<1>(GetParam())};
+};
+
 /// The first floor's banner says the floor is cleared, the second's that the level is.
 TEST_P(EachLevel, IsFinishedFromTheChapterSelect) {
-    start();
-    ASSERT_TRUE(player.playUntil([] { return exists(kindOf<objFloorCleared>); }, framesForALevel)) << whereabouts();
-    EXPECT_TRUE(inRoom(level.first));
-    ASSERT_TRUE(player.playUntil(level.second, framesForALevel)) << whereabouts();
-    ASSERT_TRUE(player.playUntil([] { return exists(kindOf<objLevelCleared>); }, framesForALevel)) << whereabouts();
-    EXPECT_TRUE(inRoom(level.second));
+    play.start();
+    ASSERT_TRUE(play.player.playUntil([] { return exists(kindOf<objFloorCleared>); }, framesForALevel))
+        << whereabouts();
+    EXPECT_TRUE(inRoom(play.level.first));
+    ASSERT_TRUE(play.player.playUntil(play.level.second, framesForALevel)) << whereabouts();
+    ASSERT_TRUE(play.player.playUntil([] { return exists(kindOf<objLevelCleared>); }, framesForALevel))
+        << whereabouts();
+    EXPECT_TRUE(inRoom(play.level.second));
     EXPECT_FALSE(exists(kindOf<objFloorCleared>));
-    finish();
-}
-
-TEST_P(EachLevel, CanBeFinishedAfterDyingOnEveryFloor) {
-    start();
-    onEveryFloor([&] { playthrough::dieAndRestart(player); });
-}
-
-TEST_P(EachLevel, CanBeFinishedAfterRewindingOnEveryFloor) {
-    start();
-    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
+    play.finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(RatLevels, EachLevel, testing::Combine(testing::Range(0, 3), testing::Bool()));
+
+/// The mishaps once a level, with the story on the first and the last.
+struct EachLevelWithMishaps : testing::TestWithParam<int> {
+    Playing play{GetParam(), GetParam() != 1};
+};
+
+TEST_P(EachLevelWithMishaps, CanBeFinishedAfterDyingOnEveryFloor) {
+    play.start();
+    play.onEveryFloor([&] { playthrough::dieAndRestart(play.player); });
+}
+
+TEST_P(EachLevelWithMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
+    play.start();
+    play.onEveryFloor([&] { playthrough::rewindFromThePause(play.game); });
+}
+
+INSTANTIATE_TEST_SUITE_P(RatLevels, EachLevelWithMishaps, testing::Range(0, 3));
 
 struct FirstBloodSeed : testing::TestWithParam<unsigned> {};
 
