@@ -14,9 +14,13 @@ constexpr Room levelClearRooms[] = {
     rmPowerPlantBuilding2, rmFansLevel5Floor5, rmFansLevel1Floor2, rmHotelUpstairs,   rmBankBackRoom,
     rmMethLabFloor3,       rmFansLevel3Floor3, rmFansLevel2Floor2, rmSewersEntrance,  rmSewersFloor2,
     rmJunglePlace3,        rmSubwayUpstairs2,  rmMallFloor2,       rmNewsPaperFloor3, rmBoatBelow3,
+    rmRatLevel1Floor2,     rmRatLevel2Floor2,  rmRatLevel3Floor2,
 };
 
 constexpr Room floorClearedRooms[] = {
+    rmRatLevel1Floor1,
+    rmRatLevel2Floor1,
+    rmRatLevel3Floor1,
     rmHenchmanLevel1Floor1,
     rmHenchmanLevel1Floor2,
     rmHenchmanLevel1Floor3,

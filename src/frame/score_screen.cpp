@@ -34,10 +34,13 @@ std::string totalTime() {
     return fmt::format("TOTAL TIME: {}:{}.{:03}", seconds / 60, seconds % 60, milliseconds);
 }
 
+/// Levels whose title card comes after the score screen of the level before.
+constexpr Room levelsAfterTheirCard[] = {rmFansLevel2Floor1, rmRatLevel2Floor1, rmRatLevel3Floor1};
+
 Room roomAfterScore() {
     if (global.editor)
         return Room1;
-    if (global.level == rmFansLevel2Floor1)
+    if (contains(levelsAfterTheirCard, global.level))
         return rmScene;
     return global.level ? global.level : rmTitle;
 }

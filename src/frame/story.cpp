@@ -85,6 +85,10 @@ constexpr Departure departures[] = {
     {rmSwanApartment, rmScene, rmBoatDock, musBoat, {"DEAD AHEAD", "11TH SCENE"}},
     {rmBoatDock, rmScore, rmFansHeadQuarters5, musScoreScreen},
     {rmSubwayUpstairs2, rmScore, rmBikerBar, {}},
+    {rmBikerBar, rmScene, rmRatLevel1Floor1, musFansMission, {"FIRST BLOOD", "17TH SCENE"}},
+    {rmRatLevel1Floor1, rmScore, rmRatLevel2Floor1, musScoreScreen, {"STAY DOWN", "18TH SCENE"}},
+    {rmRatLevel2Floor1, rmScore, rmRatLevel3Floor1, musScoreScreen, {"HOUSE CALL", "19TH SCENE"}},
+    {rmRatLevel3Floor1, rmScore, rmSonHideout2, musScoreScreen},
     {rmMethLabFloor1, rmScore, rmLodgeOffice, musScoreScreen},
     {rmCrimeScene3Floor1, rmReturn, rmCopApartment3Floor1, {}},
     {rmCopApartment3Floor1Part2, rmScene, rmNightmareFloor1, {}, {"CAUGHT", "23RD SCENE"}},
@@ -95,6 +99,9 @@ constexpr Departure departures[] = {
 
 constexpr ScreenSong screenSongs[] = {
     {rmScore, {rmFansLevel2Floor1}, musExecution},
+    {rmScore, {rmRatLevel2Floor1, rmRatLevel3Floor1}, musRatLevels},
+    {rmScore, {rmSonHideout2}, musSecondLair},
+    {rmScore, {rmBikerBar}, musBikerBar},
     {rmScore, {rmFansHeadQuarters5, rmFansHeadQuarters}, musFansParty},
     {rmScore, {rmCamp1, rmOceanSide}, musJungle},
     {rmScore, {rmCamp3Night, rmEndCamp1, rmLodgeOffice, rmSwanApartment, rmLSDIntro}, musActCard},

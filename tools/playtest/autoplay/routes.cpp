@@ -204,6 +204,21 @@ void seeBrodsky(const Walker& walker) {
     walker.walkTo(Point{400, 504});
 }
 
+/// Beside Tull's chair for his story, and out to the cab once Rooke is back on his feet.
+void hearTull(const Walker& walker) {
+    Instance* tull = first(kindOf<objBikerBroken>);
+    const int state = tull ? findField(*tull, "state")->read().integer() : -1;
+    if (state != 0) {
+        if (!tull || walker.player.visible)
+            walker.getIntoCar();
+        return;
+    }
+    const Point beside = tull->position() + Point{-20, 0};
+    walker.walkTo(beside);
+    if (distance(walker.player.position(), beside) < 4)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 /// Back at the clubhouse with the building cleared, he walks up to the couch and the scene takes him from there.
 void joinTheOthers(const Walker& walker) {
     const Instance* scene = first(kindOf<objHenchmanDie>);
@@ -656,6 +671,7 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmBikerBar, hearTull},
     {rmSonHideout2, takeTheLiftDown},
     {rmStripClubEntrance, clearTheClub},
     {rmStripClubBackRoom, backToTheClubEntrance},
