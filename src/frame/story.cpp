@@ -84,6 +84,7 @@ constexpr Departure departures[] = {
     {rmSwanApartment, rmScene, rmBoatDock, musBoat, {"DEAD AHEAD", "11TH SCENE"}},
     {rmBoatDock, rmScore, rmFansHeadQuarters5, musScoreScreen},
     {rmSubwayUpstairs2, rmScore, rmBikerBar, {}},
+    {rmZazedStore, rmBikerBar, rmRatLevel1Floor1, musBikerBar, {"FIRST BLOOD", "17TH SCENE"}},
     {rmMethLabFloor1, rmScore, rmLodgeOffice, musScoreScreen},
     {rmCrimeScene3Floor1, rmReturn, rmCopApartment3Floor1, {}},
     {rmCopApartment3Floor1Part2, rmScene, rmNightmareFloor1, {}, {"CAUGHT", "23RD SCENE"}},
