@@ -301,7 +301,7 @@ void objExplodingElevator::drawSmoke() {
         const Colour thin = mix(colours::black, colours::grey, amount);
         const Colour thick = mix(colours::black, colours::white, amount);
         const Colour shade = mix(thin, thick, 0.5 + 0.5 * dcos(phases[layer]));
-        drawSprite(sprElevatorSmoke, layer, position(), {.angle = image_angle, .colour = shade});
+        drawSprite(sprElevatorSmoke, layer, middle(), {.angle = image_angle, .colour = shade});
     }
     dir += 2;
 }
@@ -314,15 +314,19 @@ void objExplodingElevator::drawFire() {
     const Colour yellow = rgb(255, 255, 0);
     const Colour darkRed = rgb(128, 0, 0);
     if (index >= 3)
-        drawSprite(sprElevatorExplosion, index - 2, position(),
+        drawSprite(sprElevatorExplosion, index - 2, middle(),
                    {.angle = image_angle, .colour = mix(orange, darkRed, amount)});
     if (index >= 2 && index < 20)
-        drawSprite(sprElevatorExplosion, index - 1, position(),
+        drawSprite(sprElevatorExplosion, index - 1, middle(),
                    {.angle = image_angle, .colour = mix(yellow, orange, amount)});
     if (index <= 18)
-        drawSprite(sprElevatorExplosion, index, position(),
+        drawSprite(sprElevatorExplosion, index, middle(),
                    {.angle = image_angle, .colour = mix(colours::white, yellow, amount)});
     index += indexRate;
+}
+
+Point objExplodingElevator::middle() const {
+    return position() + rotated({36, 36}, image_angle);
 }
 
 // ---- The rooms after the blast ----

@@ -65,6 +65,8 @@ struct objExplodingElevator : Kind<objExplodingElevator> {
     void draw() override;
 
 private:
+    /// The centre of the cabin, which the sprite has at its top left corner.
+    Point middle() const;
     void drawSmoke();
     void drawFire();
 };
