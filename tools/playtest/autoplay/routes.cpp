@@ -542,8 +542,12 @@ void upTheGallery(const Walker& walker) {
 
 /// Out by the daylight at the cave mouth.
 void climbToTheDaylight(const Walker& walker) {
-    if (const Instance* opening = first(kindOf<objCaveOpening>))
-        walker.walkTo(opening->position() + Point{0, -48});
+    constexpr double atTheMouth = 40;
+    const Instance* opening = first(kindOf<objCaveOpening>);
+    if (!opening)
+        return;
+    const bool there = walker.player.y < atTheMouth;
+    walker.walkTo(opening->position() + Point{0, there ? -48.0 : 24.0});
 }
 
 /// To his side against the rock, where he can be spoken to.
