@@ -29,9 +29,11 @@ void drawSquadMate(const Actor& figure, Sprite walk, Sprite legs) {
     figure.drawSelf();
 }
 
-/// Whether the point lies within the room.
-bool isInsideRoom(Point point) {
-    return point.x >= 0 && point.y >= 0 && point.x <= roomWidth() && point.y <= roomHeight();
+/// Whether he can lie there: within the room, clear of anything solid, and short of any door, which would swing
+/// aside and let him through to where the sergeant could not follow.
+bool canLieAt(const Instance& figure, Point point) {
+    const bool inside = point.x >= 0 && point.y >= 0 && point.x <= roomWidth() && point.y <= roomHeight();
+    return inside && figure.placeFree(point) && !figure.meeting(kindOf<objEditorDoorV>, point);
 }
 
 } // namespace
@@ -97,17 +99,16 @@ void objSquadJacketPowerPlant::step() {
         pickUpIfHeld();
 }
 
-/// The blast throws him without friction, so the slide ends only where something stops it: the first solid thing in
-/// his way, whatever it is, or the edge of the room. He lands facing up, within the sergeant's reach.
+/// The blast throws him without friction, so the slide ends only where something stops it: the first solid thing or
+/// door in his way, or the edge of the room. He lands facing up, within the sergeant's reach.
 void objSquadJacketPowerPlant::slide() {
     const Point ahead = position() + velocity();
     scrMoveSolidOn();
-    const bool blocked = !placeFree(ahead) || !isInsideRoom(ahead);
-    if (blocked) {
+    if (!canLieAt(*this, ahead)) {
         const Point step = polar(1, direction);
         for (int pixel = 0; pixel < 2 * speed; ++pixel) {
             const Point next = position() + step;
-            if (!placeFree(next) || !isInsideRoom(next))
+            if (!canLieAt(*this, next))
                 break;
             moveTo(next);
         }
