@@ -7,6 +7,7 @@
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
 #include "player/player.hpp"
+#include "presentation/dates.hpp"
 #include "runtime/input.hpp"
 #include "story/chapter16/power_plant.hpp"
 #include "story/figures.hpp"
@@ -22,6 +23,9 @@ constexpr int settleTimer = 0;
 constexpr int callTimer = 1;
 constexpr int callDelay = 45;
 constexpr double handsUp = 3; ///< The sergeant's frame as the photograph comes out of his pocket.
+/// The night the telephone rings in his store. Its date card starts from the same stamp, so it holds there rather than
+/// counting on to a date that no level of his has set.
+constexpr Date nightOfTheCall{23, 17, 16, 8, 1987, "SAN FRANCISCO, CALIFORNIA"};
 
 } // namespace
 
@@ -132,6 +136,7 @@ void objJacketThanks::leave() {
     if (!isLeavingRoom())
         requestRoom(rmScore);
     global.level = rmZazedStore;
+    setDate(nightOfTheCall);
     vol = 0;
     state = Leaving;
 }
