@@ -4,6 +4,7 @@
 #include "frame/effector.hpp"
 #include "frame/sound.hpp"
 #include "frame/startup.hpp"
+#include "story/chapter16/bomb.hpp"
 
 namespace palmora {
 namespace {
@@ -17,7 +18,8 @@ constexpr double glitchAfterPause = 100;
 
 void requestPause() {
     objEffector* controller = effector();
-    if (!controller || global.pausedelay != notAsked || requestedRoom() == rmPause)
+    // During the blast in the store the pause button is the way out, as R is.
+    if (!controller || global.pausedelay != notAsked || requestedRoom() == rmPause || objNuclearBomb::isRunning())
         return;
     controller->scratch = glitchBeforePause;
     global.pausedelay = stepsBeforePause;

@@ -85,6 +85,7 @@ constexpr Departure departures[] = {
     {rmSwanApartment, rmScene, rmBoatDock, musBoat, {"DEAD AHEAD", "11TH SCENE"}},
     {rmBoatDock, rmScore, rmFansHeadQuarters5, musScoreScreen},
     {rmSubwayUpstairs2, rmScore, rmBikerBar, {}},
+    {rmZazedStore, rmBikerBar, rmRatLevel1Floor1, musBikerBar, {"FIRST BLOOD", "17TH SCENE"}},
     {rmBikerBar, rmScene, rmRatLevel1Floor1, musFansMission, {"FIRST BLOOD", "17TH SCENE"}},
     {rmRatLevel1Floor1, rmScore, rmRatLevel2Floor1, musScoreScreen, {"STAY DOWN", "18TH SCENE"}},
     {rmRatLevel2Floor1, rmScore, rmRatLevel3Floor1, musScoreScreen, {"HOUSE CALL", "19TH SCENE"}},

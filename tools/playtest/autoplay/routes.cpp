@@ -1,6 +1,7 @@
 #include "playtest/autoplay/routes.hpp"
 
 #include "assets/figures.hpp"
+#include "frame/cave_opening.hpp"
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
 #include "menus/loadouts.hpp"
@@ -570,6 +571,70 @@ void answerTheTelephone(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// The general first, then a gun from the table, then up the trail.
+void hearTheGeneralOut(const Walker& walker) {
+    constexpr Point atTheTable{30, -30};
+    Instance* general = first(kindOf<objGeneralStand>);
+    const Instance* table = first(kindOf<objWeaponTable>);
+    if (general && findField(*general, "current")->read().integer() < 19)
+        walker.walkTo(general);
+    else if (table && walker.player.sprite_index == sprZazedWalkUnarmed) {
+        walker.walkTo(table->position() + atTheTable);
+        if (isWeaponOnOffer())
+            walker.hands.tap(Key::X);
+    } else
+        leaveScreen<Way::Up>(walker);
+}
+
+/// Up to the squad at the reactor door; after the blast, the wounded man onto his shoulders and into the lift.
+void carryHimOut(const Walker& walker) {
+    if (walker.player.sprite_index == sprZazedWalkJacket)
+        return void(walker.takeExitTo(rmPowerPlantCave1));
+    if (const Instance* thrown = first(kindOf<objSquadJacketPowerPlant>);
+        thrown && thrown->sprite_index == sprSquadJacketCallForHelp) {
+        walker.walkTo(thrown);
+        if (distance(walker.player.position(), thrown->position()) < 24)
+            walker.hands.tap(Key::MouseLeft, 2);
+        return;
+    }
+    walker.walkTo(first(kindOf<objSquadBlackPickLock>));
+}
+
+/// The level is clear on the offices' floor, but the reactor hall is still ahead: by the stairs or the lift.
+void onToTheReactor(const Walker& walker) {
+    walker.takeExitTo(rmPowerPlantBuilding3);
+}
+
+void upTheGallery(const Walker& walker) {
+    walker.takeExitTo(rmPowerPlantCave2);
+}
+
+/// Out by the daylight at the cave mouth.
+void climbToTheDaylight(const Walker& walker) {
+    constexpr double atTheMouth = 40;
+    const Instance* opening = first(kindOf<objCaveOpening>);
+    if (!opening)
+        return;
+    const bool there = walker.player.y < atTheMouth;
+    walker.walkTo(opening->position() + Point{0, there ? -48.0 : 24.0});
+}
+
+/// To his side against the rock, where he can be spoken to.
+void kneelByHim(const Walker& walker) {
+    const Instance* thanks = first(kindOf<objJacketThanks>);
+    if (!thanks)
+        return;
+    const Point beside = thanks->position() + Point{-12, -10};
+    walker.walkTo(beside);
+    if (distance(walker.player.position(), beside) < 6)
+        walker.hands.tap(Key::MouseLeft, 2);
+}
+
+/// Out from behind the counter to the door.
+void goToTheDoor(const Walker& walker) {
+    walker.walkTo({40, 332});
+}
+
 /// Down the corridor and into the last interview room, where the dummy waits; once he is up, straight to him, since
 /// the doors are shut by then.
 void sitWithPell(const Walker& walker) {
@@ -689,6 +754,15 @@ constexpr Route routes[] = {
     {rmNightmareFloor6, walkOutToThePatrol},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
+    {rmCamp3Day, hearTheGeneralOut},
+    {rmPowerPlant1, leaveScreen<Way::Up>},
+    {rmPowerPlant2, leaveScreen<Way::Up>},
+    {rmPowerPlantBuilding2, onToTheReactor},
+    {rmPowerPlantBuilding3, carryHimOut},
+    {rmPowerPlantCave1, upTheGallery},
+    {rmPowerPlantCave2, climbToTheDaylight},
+    {rmPowerPlantOutro, kneelByHim},
+    {rmZazedStore, goToTheDoor},
 };
 // clang-format on
 
