@@ -50,7 +50,7 @@ struct objCobraChair : Kind<objCobraChair, objFurniture> {
 
 /// A floppy disk on Voss's desk, with the Lodge's accounts on it.
 struct objFloppy : Kind<objFloppy, objDecoration> {
-    static constexpr Traits traits{.sprite = sprFloppy, .depth = 1};
+    static constexpr Traits traits{.sprite = sprFloppy, .depth = 0};
 };
 
 namespace {
