@@ -56,16 +56,26 @@ TEST_P(Withdrawal, IsPlayedThroughWithoutItsStory) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Withdrawal, testing::Values(151U, 152U, 154U));
 
-/// Seeds on which he lives through the top floor, so that the van and the office are played as well.
+/// A death on the top floor ends the level with the drag, so the van and the office are played on the first of a few
+/// seeds on which he lives through it.
 TEST(WithdrawalOffice, TheVanAndTheOfficeFollowATopFloorHeLivesThrough) {
-    Stage game{{.seed = 153}};
-    Autoplayer player{game};
-    game.chapter(withdrawal, false);
-    ASSERT_TRUE(player.playUntil(rmMethLabFloor3, framesForTheLaundry)) << whereabouts();
-    ASSERT_TRUE(player.playUntil(rmScore, framesForTheLaundry)) << whereabouts();
-    EXPECT_EQ(global.level, rmLodgeOffice);
-    ASSERT_TRUE(player.playUntil(rmLodgeOffice, framesForTheStory)) << whereabouts();
-    EXPECT_TRUE(player.playUntil(isOnToTheCamp, framesForTheStory)) << whereabouts();
+    bool survived = false;
+    for (const unsigned seed : {153U, 154U, 156U, 157U}) {
+        if (survived)
+            break;
+        Stage game{{.seed = seed}};
+        Autoplayer player{game};
+        SCOPED_TRACE(seed);
+        game.chapter(withdrawal, false);
+        ASSERT_TRUE(player.playUntil(rmMethLabFloor3, framesForTheLaundry)) << whereabouts();
+        ASSERT_TRUE(player.playUntil(rmScore, framesForTheLaundry)) << whereabouts();
+        survived = global.level == rmLodgeOffice;
+        if (!survived)
+            continue;
+        ASSERT_TRUE(player.playUntil(rmLodgeOffice, framesForTheStory)) << whereabouts();
+        EXPECT_TRUE(player.playUntil(isOnToTheCamp, framesForTheStory)) << whereabouts();
+    }
+    EXPECT_TRUE(survived) << "he fell on the top floor on every seed";
 }
 
 /// Plays on to the camp, and does the mishap once on each floor. A death on the top floor is not undone: he is
@@ -119,16 +129,16 @@ TEST(WithdrawalPauses, SurvivesAPauseEveryFewSeconds) {
     EXPECT_GT(pauses, 10);
 }
 
-/// Seed 155 with a pause every 173 frames: the automatic player rewinds the level from the floors, and the top floor
-/// is later found still cleared while the objective has been opened again, so LEVEL CLEAR never comes back and the
-/// level cannot be finished. The fault lies in how a rewind forgets the floors it has left; it is kept here, off,
-/// until that is mended.
-TEST_F(WithdrawalMishaps, DISABLED_ARewindLeavesNoClearedFloorBehindAnOpenObjective) {
-    constexpr int framesBetweenPauses = 173;
-    game.chapter(withdrawal, true);
-    playthrough::pauseEveryFewFrames(game, player, isOnToTheCamp, framesBetweenPauses,
-                                     2 * framesForTheLaundry / framesBetweenPauses);
-    EXPECT_TRUE(isOnToTheCamp()) << whereabouts();
+/// Seed 155: after a run of quick deaths on the cook floor the automatic player chooses REWIND while his body still
+/// lies there and presses R as the tape comes back. The ground floor forgets its visit, but he stays where he was;
+/// when he comes down again with the top floor cleared, the ground floor is built anew and opens the objective
+/// again, and nothing can close it. The fault lies in a rewind that meets a restart; this is kept here, off, until
+/// that is mended.
+TEST(WithdrawalRewind, DISABLED_ARewindThatMeetsARestartStillLeavesALevelThatCanBeFinished) {
+    Stage game{{.seed = 155}};
+    Autoplayer player{game};
+    game.chapter(withdrawal, false);
+    EXPECT_TRUE(player.playUntil(isOnToTheCamp, 3 * framesForTheLaundry)) << whereabouts();
 }
 
 /// Random input in each room of the chapter, carried back by the automatic player between turns. Each room has a
