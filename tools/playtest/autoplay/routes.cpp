@@ -458,6 +458,14 @@ void reportToTheLieutenant(const Walker& walker) {
     walker.walkTo(first(kindOf<objUSASoldier>));
 }
 
+/// Voss comes to meet him once he is near; after the talk the truck takes him to the laundry.
+void meetVossInTheShelter(const Walker& walker) {
+    if (global.done)
+        walker.getIntoCar();
+    else
+        walker.walkTo(first(kindOf<obj50ManagerBunker>));
+}
+
 /// The lift at the foot of the tower goes past the first floor's other plan, straight to the second.
 void rideUpTheTower(const Walker& walker) {
     walker.takeExitTo(rmFansLevel5Floor2);
@@ -736,6 +744,9 @@ constexpr Route routes[] = {
     {rmDayJungle3, leaveScreen<Way::Up>},
     {rmHotelLobby, clearTheHotel},
     {rmHotelOutside, reportToTheLieutenant},
+    {rmCobraApartment2, answerPhone},
+    {rmCobraApartmentExit2, leaveBlock},
+    {rmLodgeCobra, meetVossInTheShelter},
     {rmBikerBar, hearTull},
     {rmSonHideout2, takeTheLiftDown},
     {rmStripClubEntrance, clearTheClub},
