@@ -212,6 +212,7 @@ constexpr StartSettings startSettings[] = {
     {rmCopApartment3Floor2, NewScore | Open},
     {rmCopApartment3Floor2Part2, NewScore | Open},
     {rmCopApartment3Floor1Part2, Met},
+    {rmNightmareFloor1, NewScore | Open}, // No car waits in the dream: the drive that led into it met nothing here.
     {rmNightmareFloor2, NewScore | Open},
     {rmNightmareFloor2MovieSet, NewScore | Open},
     {rmNightmarePoliceOffice, NewScore | Open},
