@@ -491,6 +491,11 @@ void goToSleep(const Walker& walker) {
 }
 
 /// In front of the nightstand, and a click to pick the receiver up.
+/// Up the stairs to the old man's chair, unarmed; the meeting does the rest.
+void walkUpToBastidas(const Walker& walker) {
+    walker.walkTo({480, 400});
+}
+
 void answerTheTelephone(const Walker& walker) {
     const Instance* stand = first(kindOf<objCopNightstand>);
     if (!stand || !walker.player.active)
@@ -565,6 +570,7 @@ constexpr Route routes[] = {
     {rmCopApartment3Floor2, goToSleep},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
+    {rmSonMansionFloor4, walkUpToBastidas},
 };
 // clang-format on
 
