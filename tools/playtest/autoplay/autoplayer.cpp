@@ -86,6 +86,9 @@ bool Autoplayer::workMenus() {
         hands_.tap(Key::Z, 20); // A press while the screen is white would whiten it again.
     } else if (inRoom(rmTitle) || exists<objConversation, objEditorConversation>()) {
         hands_.tap(Key::Z);
+    } else if (Instance* styles = first(kindOf<objSonStyleMenu>);
+               styles && findField(*styles, "on")->read().integer() != 0) {
+        hands_.tap(Key::Z, 20); // The first style will do.
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
     } else {

@@ -491,6 +491,11 @@ void goToSleep(const Walker& walker) {
 }
 
 /// In front of the nightstand, and a click to pick the receiver up.
+/// The cellars and the family's floor count as done from the start, and the way on is up all the same.
+void pressOnUpstairs(const Walker& walker) {
+    walker.takeExitTo(roomAfter(currentRoom()));
+}
+
 /// Up the stairs to the old man's chair, unarmed; the meeting does the rest.
 void walkUpToBastidas(const Walker& walker) {
     walker.walkTo({480, 400});
@@ -570,6 +575,8 @@ constexpr Route routes[] = {
     {rmCopApartment3Floor2, goToSleep},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
+    {rmSonMansionFloor2, pressOnUpstairs},
+    {rmSonMansionFloor3, pressOnUpstairs},
     {rmSonMansionFloor4, walkUpToBastidas},
 };
 // clang-format on
