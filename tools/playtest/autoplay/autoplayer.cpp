@@ -92,7 +92,8 @@ bool Autoplayer::workMenus() {
         hands_.tap(Key::Z, 20); // A press while the screen is white would whiten it again.
     } else if (inRoom(rmTitle) || exists<objConversation, objEditorConversation>()) {
         hands_.tap(Key::Z);
-    } else if (exists(kindOf<objSonStyleMenu>)) {
+    } else if (Instance* styles = first(kindOf<objSonStyleMenu>);
+               styles && findField(*styles, "on")->read().integer() != 0) {
         hands_.tap(Key::Z, 20); // The son fights in the style that the menu opens on.
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);

@@ -569,6 +569,16 @@ void goToSleep(const Walker& walker) {
 }
 
 /// In front of the nightstand, and a click to pick the receiver up.
+/// The cellars and the family's floor count as done from the start, and the way on is up all the same.
+void pressOnUpstairs(const Walker& walker) {
+    walker.takeExitTo(roomAfter(currentRoom()));
+}
+
+/// Up the stairs to the old man's chair, unarmed; the meeting does the rest.
+void walkUpToBastidas(const Walker& walker) {
+    walker.walkTo({480, 400});
+}
+
 void answerTheTelephone(const Walker& walker) {
     const Instance* stand = first(kindOf<objCopNightstand>);
     if (!stand || !walker.player.active)
@@ -774,6 +784,9 @@ constexpr Route routes[] = {
     {rmPowerPlantCave2, climbToTheDaylight},
     {rmPowerPlantOutro, kneelByHim},
     {rmZazedStore, goToTheDoor},
+    {rmSonMansionFloor2, pressOnUpstairs},
+    {rmSonMansionFloor3, pressOnUpstairs},
+    {rmSonMansionFloor4, walkUpToBastidas},
 };
 // clang-format on
 
