@@ -534,6 +534,25 @@ void answerTheTelephone(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// Into the den, where the scene walks him on; then he stands his ground, facing the bear, and swings as it comes in
+/// reach. Once it is dead he goes on like anyone.
+void meetTheBear(const Walker& walker) {
+    constexpr double swingFrom = 44; // Its run closes this in the frames that his swing takes to land.
+    Instance* bear = first(kindOf<objBearBoss>);
+    if (!bear) {
+        crossLevel(walker);
+        return;
+    }
+    const bool fighting = findField(*bear, "state")->read().integer() != 0;
+    if (!fighting) {
+        walker.walkTo(bear);
+        return;
+    }
+    walker.hands.aim(walker.player, bear->position());
+    if (distance(walker.player.position(), bear->position()) < swingFrom)
+        walker.hands.press(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -601,6 +620,7 @@ constexpr Route routes[] = {
     {rmCopApartment3Floor2, goToSleep},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
+    {rmBearBoss, meetTheBear},
 };
 // clang-format on
 
