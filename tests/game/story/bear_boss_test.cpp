@@ -6,30 +6,18 @@
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
 #include "game/game_test.hpp"
+#include "game/story/bear_den.hpp"
 #include "player/death.hpp"
-#include "playtest/autoplay/autoplayer.hpp"
 #include "story/chapter25/bear.hpp"
 #include "story/scene.hpp"
 #include "world/door.hpp"
 
-// The bear's den, entered as from the floor before it: the son arrives in the upper passage walking east.
+// The bear's den, entered as from the floor before it.
 
 namespace palmora {
 namespace {
 
-constexpr Point arrival{48, 196};
-constexpr Point shiftFromTheFloorBefore{-512, 128};
 constexpr int intro = 120 + 20 + 120; ///< Feeding, rearing, standing.
-
-/// As from the floor before, by its exit.
-void arriveInTheDen(playtest::Stage& game) {
-    game.arena();
-    auto& carried = dynamic_cast<objPlayer&>(spawn(kindOf<objSon>, arrival - shiftFromTheFloorBefore));
-    carryPlayer(carried, {1, 0}, shiftFromTheFloorBefore);
-    requestRoom(rmBearBoss);
-    ASSERT_TRUE(game.until(rmBearBoss, 200));
-    ASSERT_TRUE(game.stepUntil([] { return livingPlayer() && livingPlayer()->active; }, 100));
-}
 
 struct BearBoss : GameTest {
     objBearBoss* bear = nullptr;
@@ -141,6 +129,22 @@ TEST_F(BearBoss, OnlyABlowThatMeetsItsChargeKillsIt) {
     EXPECT_EQ(global.myscore, 0);
 }
 
+TEST_F(BearBoss, ABlowLandingAsItTouchesHimStillKillsIt) {
+    arrive();
+    sitOutTheIntro();
+    ASSERT_TRUE(game.stepUntil([&] { return bear->sprite_index == sprBearBossRun; }, 600));
+    // Already at his chest, mid-swing and turned to it.
+    objPlayer& him = *son();
+    bear->moveTo(him.position() + polar(12, directionTo(him.position(), bear->position())));
+    ASSERT_TRUE(bear->overlaps(him));
+    him.dir = directionTo(him.position(), bear->position());
+    him.sprite_index = sprSonAttackPunch;
+    game.step();
+    EXPECT_FALSE(exists<objBearBoss>());
+    EXPECT_TRUE(livingPlayer());
+    EXPECT_FALSE(exists<objPlayerDieBear>());
+}
+
 TEST_F(BearBoss, IfItReachesHimItEatsHimAndGoes) {
     arrive();
     sitOutTheIntro();
@@ -151,23 +155,6 @@ TEST_F(BearBoss, IfItReachesHimItEatsHimAndGoes) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->sprite, sprBearBossEat);
     EXPECT_TRUE(game.timesPlayed(sndBearEat) == 1);
-}
-
-TEST(BearBossByInput, TheAutomaticPlayerKillsItAndLeavesByTheLowerPassage) {
-    for (const unsigned seed : {1U, 2U, 3U}) {
-        SCOPED_TRACE(seed);
-        playtest::Stage game{{.seed = seed}};
-        arriveInTheDen(game);
-        playtest::Autoplayer player{game};
-        ASSERT_TRUE(player.playUntil(isLeavingRoom, 3000)) << nameOf(currentRoom());
-        EXPECT_EQ(player.deaths, 0);
-        const objPlayer* son = livingPlayer();
-        ASSERT_TRUE(son);
-        EXPECT_EQ((Point{son->movex, son->movey}), (Point{512, 384})) << "carried on to the gate, walking west";
-        EXPECT_EQ(son->addx, -1);
-        ASSERT_TRUE(first<objNextroom>());
-        EXPECT_EQ(first<objNextroom>()->destination(), rmLSDGate);
-    }
 }
 
 } // namespace
