@@ -69,12 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BearDen, testing::Values(251U, 252U, 253U));
 TEST(BearDenMonkey, SurvivesAMonkey) {
     constexpr int framesOfMonkey = 3000;
     constexpr int turn = 500;
+    constexpr int anyFinishedChapter = 1;
     Stage game({.seed = 254});
     arriveInTheDen(game);
     for (int played = 0; played < framesOfMonkey; played += turn) {
         playtest::monkey(game, turn, played / turn);
-        if (!inRoom(rmBearBoss))
+        if (!inRoom(rmBearBoss)) {
+            game.chapter(anyFinishedChapter, false); // Out of the menus, wherever the keys took him.
             arriveInTheDen(game);
+        }
     }
     EXPECT_FALSE(game.logged("no such kind"));
 }

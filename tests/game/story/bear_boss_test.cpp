@@ -24,8 +24,8 @@ struct BearBoss : GameTest {
 
     objPlayer* son() { return livingPlayer(); }
 
-    void arrive() {
-        arriveInTheDen(game);
+    void arrive(Sprite holding = {}) {
+        arriveInTheDen(game, holding);
         bear = first<objBearBoss>();
         ASSERT_TRUE(bear);
     }
@@ -66,8 +66,8 @@ struct BearBoss : GameTest {
 };
 
 TEST_F(BearBoss, NothingStirsUntilHeIsPastTheMarkAndThenHeIsWalkedOnToTheDoorsShutting) {
-    arrive();
-    EXPECT_EQ(son()->sprite_index, sprSonWalkUnarmed);
+    arrive(sprSonWalkSword);
+    EXPECT_EQ(son()->sprite_index, sprSonWalkUnarmed) << "he comes in empty-handed";
     walkIn(200);
     game.step(30);
     EXPECT_EQ(bear->wait, 120) << "the bear feeds on while he stands short of x 224";
