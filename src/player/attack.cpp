@@ -24,11 +24,11 @@ constexpr Stance stances[] = {
 
 constexpr double boxingBagReach = 56;
 
-/// Nobody punches the air in an empty room.
+/// Nobody punches the air in an empty room. A boss is somebody.
 bool hasSomeoneToPunch(const Actor& attacker) {
     if (attacker.is<objPigButcher>())
         return exists<objEnemy, objVictim>();
-    if (exists<objEnemy, objKnockedOut>())
+    if (exists<objEnemy, objKnockedOut>() || exists(kindOf<objBoss>))
         return true;
     const Instance* bag = first(kindOf<objBoxingBag>);
     return bag && isOneOf(attacker.kind(), kindOf<objSon>, kindOf<objPlayerHenchman>) &&

@@ -692,6 +692,23 @@ void seeTheChief(const Walker& walker) {
 void walkOutToThePatrol(const Walker& walker) {
     constexpr Point underTheirGuns{240, 120};
     walker.walkTo(underTheirGuns);
+/// Into the den, where the scene walks him on; then he stands his ground, facing the bear, and swings as it comes in
+/// reach. Once it is dead he goes on like anyone.
+void meetTheBear(const Walker& walker) {
+    constexpr double swingFrom = 44; // Its run closes this in the frames that his swing takes to land.
+    Instance* bear = first(kindOf<objBearBoss>);
+    if (!bear) {
+        crossLevel(walker);
+        return;
+    }
+    const bool fighting = findField(*bear, "state")->read().integer() != 0;
+    if (!fighting) {
+        walker.walkTo(bear);
+        return;
+    }
+    walker.hands.aim(walker.player, bear->position());
+    if (distance(walker.player.position(), bear->position()) < swingFrom)
+        walker.hands.press(Key::MouseLeft);
 }
 
 struct Route {
@@ -787,6 +804,7 @@ constexpr Route routes[] = {
     {rmSonMansionFloor2, pressOnUpstairs},
     {rmSonMansionFloor3, pressOnUpstairs},
     {rmSonMansionFloor4, walkUpToBastidas},
+    {rmBearBoss, meetTheBear},
 };
 // clang-format on
 
