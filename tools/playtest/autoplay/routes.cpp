@@ -692,6 +692,8 @@ void seeTheChief(const Walker& walker) {
 void walkOutToThePatrol(const Walker& walker) {
     constexpr Point underTheirGuns{240, 120};
     walker.walkTo(underTheirGuns);
+}
+
 /// Into the den, where the scene walks him on; then he stands his ground, facing the bear, and swings as it comes in
 /// reach. Once it is dead he goes on like anyone.
 void meetTheBear(const Walker& walker) {
