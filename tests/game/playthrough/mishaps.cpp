@@ -16,13 +16,21 @@ void expectNothingMissing(const Stage& game) {
         EXPECT_FALSE(game.logged(complaint)) << complaint;
 }
 
+void playStoryThrough(Stage& game, Autoplayer& player, int chapter, const std::vector<Room>& milestones, int frames) {
+    game.chapter(chapter, true);
+    for (const Room room : milestones)
+        ASSERT_TRUE(player.playUntil(room, frames)) << nameOf(room) << ", " << whereabouts();
+    EXPECT_LE(stepCount(), frames);
+    expectNothingMissing(game);
+}
+
 void playActThrough(unsigned seed, int chapter, const std::vector<Room>& milestones, std::string_view nextAct,
                     int frames) {
     Stage game({.seed = seed});
     Autoplayer player(game);
-    game.chapter(chapter, true);
-    for (const Room room : milestones)
-        ASSERT_TRUE(player.playUntil(room, frames)) << nameOf(room) << ", " << whereabouts();
+    playStoryThrough(game, player, chapter, milestones, frames);
+    if (testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(player.playUntil([&] { return inRoom(rmPart) && global.parttitle == nextAct; }, frames))
         << whereabouts();
     EXPECT_LE(stepCount(), frames);

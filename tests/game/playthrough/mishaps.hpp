@@ -20,8 +20,11 @@ std::string whereabouts();
 /// Nothing that the story asked for was missing.
 void expectNothingMissing(const Stage& game);
 
-/// Starts the chapter with its story and plays the act through as one story: each of `milestones` in turn, then on to
-/// the act card titled `nextAct`, all within `frames`.
+/// Starts the chapter with its story and plays on as one story through each of `milestones` in turn, all within
+/// `frames`; the game is left where the last milestone was reached.
+void playStoryThrough(Stage& game, Autoplayer& player, int chapter, const std::vector<Room>& milestones, int frames);
+
+/// Plays the act through as one story: each of `milestones` in turn, then on to the act card titled `nextAct`.
 void playActThrough(unsigned seed, int chapter, const std::vector<Room>& milestones, std::string_view nextAct,
                     int frames);
 
