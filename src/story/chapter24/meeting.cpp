@@ -31,7 +31,6 @@ constexpr double leadAside = 1; ///< Toward x 480 per step.
 constexpr double leadUp = 2;    ///< Toward y 232 per step.
 constexpr double gunmenPace = 1;
 constexpr int arrivalWatch = 220;
-constexpr int lastBreath = 60; ///< Steps from the last Colombian's fall to the end of the room.
 /// How much wider than his sweep a gunman's bullets can land: the widest spread of their guns.
 constexpr double sprayMargin = 10;
 
