@@ -534,6 +534,19 @@ void answerTheTelephone(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// Under the basin once the pills have got him up, and a click to open the tap; then out by the front door.
+void openTheTap(const Walker& walker) {
+    Instance* sink = first(kindOf<objLSDSink>);
+    if (!sink || findField(*sink, "on")->read().integer() != 1) {
+        crossLevel(walker);
+        return;
+    }
+    const Point underTheTap{365, 258};
+    walker.walkTo(underTheTap);
+    if (distance(walker.player.position(), underTheTap) < 4)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -601,6 +614,7 @@ constexpr Route routes[] = {
     {rmCopApartment3Floor2, goToSleep},
     {rmCopApartment3Floor2Part3, answerTheTelephone},
     {rmCopApartment3Floor1Part3, goUpToTheFlat},
+    {rmLSDIntro, openTheTap},
 };
 // clang-format on
 
