@@ -70,5 +70,49 @@ TEST_F(TripEncounters, TheShrineGivesItsShotgunOnceToAPressFromNearIt) {
     EXPECT_EQ(lev->ammo, 0);
 }
 
+/// The club is taken from him only while he holds it and stands left of x 288.
+TEST_F(TripEncounters, TheGiverTakesTheClubOnlyWestOfTheLine) {
+    const struct {
+        double x;
+        Sprite holds, keeps;
+    } cases[] = {
+        {200, sprSonWalkClub, sprSonWalkUnarmed},
+        {400, sprSonWalkClub, sprSonWalkClub},
+        {200, sprSonWalkShotgun, sprSonWalkShotgun},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.x);
+        arrive({row.x, 700});
+        lev->sprite_index = row.holds;
+        spawn(kindOf<objMafiaSuicide>, {300, 200});
+        game.step(2);
+        EXPECT_EQ(lev->sprite_index, row.keeps);
+    }
+}
+
+/// He holds Lev from the first step that finds him within 96 px below, stops 48 px above him, holds the gun out and
+/// lets him go; a press from beside the gun's stock plays the shot and leaves Lev with five rounds and a crawler.
+TEST_F(TripEncounters, TheGiftOfTheShotgunEndsInTheShot) {
+    arrive({200, 400});
+    Instance& giver = spawn(kindOf<objMafiaSuicide>, {200, 320});
+    game.step();
+    EXPECT_FALSE(lev->active);
+    ASSERT_TRUE(game.stepUntil([&giver] { return findField(giver, "state")->read().integer() == 2; }, 400));
+    EXPECT_GE(giver.y, 400 - 48);
+    EXPECT_LT(giver.y, 400 - 48 + 1.5);
+    EXPECT_TRUE(lev->active);
+
+    game.tap(Key::MouseLeft); // From where he was stopped, 48 px off, the gun is out of reach.
+    EXPECT_TRUE(exists(kindOf<objMafiaSuicide>));
+    lev->moveTo(giver.position() + Point{0, 14});
+    game.tap(Key::MouseLeft);
+    EXPECT_FALSE(exists(kindOf<objMafiaSuicide>));
+    EXPECT_TRUE(exists(kindOf<objSonKillMafia>));
+    ASSERT_TRUE(game.stepUntil([] { return livingPlayer() != nullptr; }, 200));
+    EXPECT_EQ(livingPlayer()->ammo, 5);
+    ASSERT_TRUE(exists(kindOf<objMafiaSlither>));
+    EXPECT_TRUE(game.stepUntil([] { return !exists(kindOf<objMafiaSlither>); }, 2000));
+}
+
 } // namespace
 } // namespace palmora
