@@ -59,7 +59,8 @@ void Autoplayer::act() {
         if (isUnarmedByChoice(*player) || !fighter_.fight(*player))
             followRoute(hands_, *player);
     } else {
-        hands_.tap(Key::MouseLeft, 4); // Finishing moves and many scenes wait for it.
+        // Finishing moves and many scenes wait for it; Lev's pills also take Z, which a controller's fire sends.
+        hands_.tap(exists(kindOf<objSonTakeLSD>) ? Key::Z : Key::MouseLeft, 4);
     }
 }
 

@@ -713,6 +713,19 @@ void meetTheBear(const Walker& walker) {
         walker.hands.press(Key::MouseLeft);
 }
 
+/// Under the basin once the pills have got him up, and a click to open the tap; then out by the front door.
+void openTheTap(const Walker& walker) {
+    Instance* sink = first(kindOf<objLSDSink>);
+    if (!sink || findField(*sink, "on")->read().integer() != 1) {
+        crossLevel(walker);
+        return;
+    }
+    const Point underTheTap{365, 258};
+    walker.walkTo(underTheTap);
+    if (distance(walker.player.position(), underTheTap) < 4)
+        walker.hands.tap(Key::MouseLeft);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -807,6 +820,7 @@ constexpr Route routes[] = {
     {rmSonMansionFloor3, pressOnUpstairs},
     {rmSonMansionFloor4, walkUpToBastidas},
     {rmBearBoss, meetTheBear},
+    {rmLSDIntro, openTheTap},
 };
 // clang-format on
 
