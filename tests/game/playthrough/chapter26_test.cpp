@@ -62,6 +62,15 @@ TEST_F(TheAbyssMishaps, CanBeFinishedAfterRewindingOnEveryFloor) {
     onEveryFloor([&] { playthrough::rewindFromThePause(game); });
 }
 
+TEST_F(TheAbyssMishaps, SurvivesAPauseEveryFewSeconds) {
+    constexpr int framesBetweenPauses = 173;
+    game.chapter(theAbyss, false);
+    const int pauses = playthrough::pauseEveryFewFrames(game, player, isOver, framesBetweenPauses,
+                                                        framesForTheChapter / framesBetweenPauses);
+    EXPECT_TRUE(isOver()) << whereabouts();
+    EXPECT_GT(pauses, 10);
+}
+
 /// Random input in each room of the chapter, carried on by the automatic player between turns.
 TEST(TheAbyssMonkey, SurvivesAMonkeyInEachRoom) {
     constexpr int framesOfMonkey = 3000;
