@@ -14,7 +14,7 @@ constexpr Room levelClearRooms[] = {
     rmPowerPlantBuilding2, rmFansLevel5Floor5, rmFansLevel1Floor2, rmHotelUpstairs,   rmBankBackRoom,
     rmMethLabFloor3,       rmFansLevel3Floor3, rmFansLevel2Floor2, rmSewersEntrance,  rmSewersFloor2,
     rmJunglePlace3,        rmSubwayUpstairs2,  rmMallFloor2,       rmNewsPaperFloor3, rmBoatBelow3,
-    rmRatLevel1Floor2,     rmRatLevel2Floor2,  rmRatLevel3Floor2,
+    rmRatLevel1Floor2,     rmRatLevel2Floor2,  rmRatLevel3Floor2,  rmLodge4,
 };
 
 constexpr Room floorClearedRooms[] = {
@@ -61,6 +61,9 @@ constexpr Room floorClearedRooms[] = {
     rmSonMansionFloor2,
     rmSonMansionFloor3,
     rmCasinoFloor1,
+    rmLodge1,
+    rmLodge2,
+    rmLodge3,
 };
 
 constexpr Room walkieTalkieRooms[] = {

@@ -96,6 +96,7 @@ constexpr Departure departures[] = {
     {rmFansLevel5Outro2, rmPart, {}, musActCard, {"SUBWAY", "13TH SCENE"}, {.act = Act::Falling}},
     {rmStripClubEntrance, rmScore, rmSonHideoutPart2, musScoreScreen},
     {rmSonMansionFloor4, rmLSDIntro, rmLSDIntro, {}},
+    {rmLodge1, rmScore, rmTitle, musScoreScreen},
 };
 
 constexpr ScreenSong screenSongs[] = {

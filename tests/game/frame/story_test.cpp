@@ -46,7 +46,8 @@ TEST_F(Story, DrivingAwayChoosesRoomAndMusic) {
         {rmPizzaPlace, rmReturn, rmDiner, musBar},
         {rmCrimeScene3Floor1, rmReturn, rmCopApartment3Floor1, musBar},
         {rmTattoo, rmTalkShow, rmPoliceStationFloor1, {}},
-        {rmLodge1, rmScore, rmTitle, {}},
+        {rmLodge1, rmScore, rmTitle, musScoreScreen},
+        {rmLodge2, rmScore, rmTitle, {}},
         {rmSonHideoutDownstairs2, rmScene, rmStripClubEntrance, musStripClub},
     };
     for (const auto& [from, to, level, playing] : cases) {
@@ -61,7 +62,8 @@ TEST_F(Story, DrivingAwayChoosesRoomAndMusic) {
     }
     EXPECT_EQ(global.song, musDiner); // Left for the return card.
     EXPECT_EQ(global.rooms_quote, 3);
-    EXPECT_TRUE(game.logged("does not go on from rmLodge1"));
+    EXPECT_FALSE(game.logged("does not go on from rmLodge1"));
+    EXPECT_TRUE(game.logged("does not go on from rmLodge2"));
 }
 
 TEST_F(Story, StartSettingsApplyOnlyWhenARoomIsBuilt) {
