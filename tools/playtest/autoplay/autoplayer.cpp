@@ -98,8 +98,6 @@ bool Autoplayer::workMenus() {
         hands_.tap(Key::Z, 20); // The son fights in the style that the menu opens on.
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
-    } else if (Instance* menu = first(kindOf<objSonStyleMenu>); menu && findField(*menu, "on")->read().integer()) {
-        hands_.tap(Key::Z, 20); // The style that the menu offers first.
     } else {
         return false;
     }
