@@ -60,6 +60,7 @@ void unload_rooms(Room firstRoom) {
 }
 
 void finishRewind(const Checkpoint& checkpoint) {
+    global.rewinding = false;
     if (currentRoom() != checkpoint.room)
         return;
     announceLoad();
@@ -78,6 +79,7 @@ void rewindLevel(const Checkpoint& checkpoint) {
     unload_rooms(checkpoint.room);
     gotoRoom(checkpoint.room);
     Fields(global).write(checkpoint.globals);
+    global.rewinding = true;
     afterSteps(stepsAfterArrival, [checkpoint] { finishRewind(checkpoint); });
 }
 
@@ -134,13 +136,22 @@ bool scrLoadFloor() {
 }
 
 void rewindToLevelCheckpoint() {
-    custom_game_load(levelSlot);
+    if (!custom_game_load(levelSlot))
+        global.rewinding = false;
     scrRestartMusic();
     if (!isPlaying(global.currentsong))
         scrPlaySong(global.currentsong);
 }
 
+void scheduleRewind() {
+    global.rewinding = true;
+    afterSteps(2, rewindToLevelCheckpoint);
+}
+
 void restartFloor() {
+    // A restart in the middle of a rewind would put back the floor that the rewind has just made the level forget.
+    if (global.rewinding)
+        return;
     if (scrLoadFloor())
         return;
     if (!canRewind())
