@@ -119,10 +119,11 @@ private:
         sound_play(sndSwanFly);
     }
 
+    /// The one that glides right brings the swan in on its own line, whichever of the two notices the touch.
     void meet(objSwanShadow& other) {
-        if (hspeed > 0) {
+        if (const objSwanShadow& leader = hspeed > 0 ? *this : other; leader.hspeed > 0) {
             flashWhite();
-            objSwanBossBody& body = spawn<objSwanBossBody>({roomWidth() / 2, y});
+            objSwanBossBody& body = spawn<objSwanBossBody>({roomWidth() / 2, leader.y});
             spawn(kindOf<objSwanGunHead>, body.position() - Point{swanNeckSpread, 0});
             spawn(kindOf<objSwanChainsawHead>, body.position() + Point{swanNeckSpread, 0});
         }

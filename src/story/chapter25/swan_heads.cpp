@@ -52,6 +52,7 @@ constexpr double returnGain = 0.15, returnSpeed = 2;
 constexpr double idleFrameSpeed = 0.15;
 
 // The gun head.
+constexpr Colour icyFeathers{185, 225, 255}; ///< So that the two heads differ at a glance.
 constexpr double gunRoarFrameSpeed = 0.2;
 constexpr double sprayLine = 64; ///< Below the body: above this the son is sprayed.
 constexpr double sprayRate = 0.2, sprayFrame = 5;
@@ -302,6 +303,7 @@ const Traits objSwanGunHead::traits{.sprite = sprSwanHeadRoar, .depth = -1};
 
 void objSwanGunHead::create() {
     Base::create();
+    image_blend = icyFeathers;
     dir = random(1000);
     blink = 0;
     targetx = random(roomWidth());

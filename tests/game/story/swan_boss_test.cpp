@@ -155,3 +155,38 @@ TEST_F(SwanOnTheFloor, BothHeadsDeadBurstTheNecksAndTheBodyGoesLeavingThem) {
 
 } // namespace
 } // namespace palmora
+
+namespace palmora {
+namespace {
+
+/// The son comes up the stairs into the ballroom, where the two shadows glide in from beyond the glass.
+struct SwanArrival : GameTest {
+    SwanArrival() { arriveInTheSwansHall(game); }
+};
+
+TEST_F(SwanArrival, TheShadowsMeetOnTheirLineAndTheSwanIsThereHoldingHimUntilItHasRoared) {
+    const double line = first(kindOf<objSwanShadow>)->y;
+    ASSERT_EQ(count(kindOf<objSwanShadow>), 2);
+    for (const Instance& shadow : all(kindOf<objSwanShadow>))
+        EXPECT_EQ(shadow.y, line) << "the two shadows glide on one line";
+    game.hold(Key::W); // Up the hall until the shadows come into view and hold him.
+    ASSERT_TRUE(game.stepUntil([] { return !livingPlayer()->active; }, 400));
+    game.release(Key::W);
+    ASSERT_TRUE(game.stepUntil([] { return exists<objSwanBossBody>(); }, 600));
+    EXPECT_FALSE(exists(kindOf<objSwanShadow>));
+    const objSwanBossBody* body = first<objSwanBossBody>();
+    EXPECT_EQ(body->position(), (Point{roomWidth() / 2, line}));
+    EXPECT_EQ(first<objSwanGunHead>()->position(), (body->position() - Point{swanNeckSpread, 0}));
+    EXPECT_EQ(first<objSwanChainsawHead>()->position(), (body->position() + Point{swanNeckSpread, 0}));
+    EXPECT_GT(effector()->whitealpha, 0);
+
+    game.step(219);
+    EXPECT_FALSE(livingPlayer()->active) << "held through the roar";
+    EXPECT_EQ(body->state, objSwanBossBody::State::Roaring);
+    game.step(1);
+    EXPECT_EQ(body->state, objSwanBossBody::State::Fighting);
+    EXPECT_TRUE(livingPlayer()->active);
+}
+
+} // namespace
+} // namespace palmora
