@@ -6,6 +6,7 @@
 #include "story/chapter25/swan.hpp"
 
 #include <cmath>
+#include <set>
 
 // The two-headed swan: its necks, its heads' open and shut guards, and its end.
 
@@ -186,6 +187,19 @@ TEST_F(SwanArrival, TheShadowsMeetOnTheirLineAndTheSwanIsThereHoldingHimUntilItH
     game.step(1);
     EXPECT_EQ(body->state, objSwanBossBody::State::Fighting);
     EXPECT_TRUE(livingPlayer()->active);
+}
+
+TEST_F(SwanArrival, TwoSmallerShadowsDiveAcrossTheHallAMinuteApartAndNoThird) {
+    std::vector<int> launchedAt;
+    std::set<InstanceId> seen;
+    for (int step = 0; step < 400; ++step) {
+        for (const Instance& dive : all(kindOf<objSwanShadowDive>))
+            if (seen.insert(dive.id()).second)
+                launchedAt.push_back(step);
+        game.step(1);
+    }
+    ASSERT_EQ(launchedAt.size(), 2U);
+    EXPECT_EQ(launchedAt[1] - launchedAt[0], 60);
 }
 
 } // namespace
