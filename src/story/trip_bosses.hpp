@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/catalog.hpp"
+#include "story/chapter25/boss.hpp"
 
 // What the trip's trail needs to know of the things that the son meets at its end.
 
@@ -16,12 +16,26 @@ struct objTigerAttack : Kind<objTigerAttack> {
     FIELDS(dead, shake, height, head, index)
 };
 
-/// The body of the two-headed swan.
-struct objSwanBossBody : Kind<objSwanBossBody> {
+/// The body of the two-headed swan. It cannot be hurt: it sways between its two heads, and once both lie dead it
+/// bursts their necks link by link, swells and goes up in a whirl of blood.
+struct objSwanBossBody : Kind<objSwanBossBody, objBoss> {
+    static const Traits traits;
     enum class State { Roaring = 0, Fighting = 1, Dying = 2 };
 
     State state = State::Roaring;
-    FIELDS(state)
+    double dir = 0;          ///< The phase of its sway, in degrees.
+    double myx = 0, myy = 0; ///< Its shudder in this step, while it dies.
+    FIELDS(state, dir, myx, myy)
+
+    void create() override;
+    void timer(int number) override;
+    void step() override;
+    void draw() override;
+
+private:
+    void fight();
+    void burstNecks();
+    void die();
 };
 
 /// The rainbow that the son climbs from the roof.

@@ -5,6 +5,7 @@
 #include "enemies/drawing.hpp"
 #include "player/characters/trip_son.hpp"
 #include "player/death.hpp"
+#include "story/chapter25/swan.hpp"
 #include "story/trip_bosses.hpp"
 #include "world/scenery.hpp"
 
@@ -149,6 +150,10 @@ void drawTrailSubjects(bool wholeRoom) {
     for (const objTigerAttack& tiger : all<objTigerAttack>())
         drawTiger(tiger);
     drawPlain<objTigerHead>();
+    if (wholeRoom)
+        scrLSDDrawSwanBoss();
+    else
+        scrLSDDrawSwanBossNew();
     drawSmokeAt(-1);
     drawPlain<objLSDBush>();
     drawAgain<objPalmTreeLSD, objBigTreeLSD>();

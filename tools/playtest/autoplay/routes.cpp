@@ -1,11 +1,13 @@
 #include "playtest/autoplay/routes.hpp"
 
+#include "assets/chapter25.hpp"
 #include "assets/figures.hpp"
 #include "frame/cave_opening.hpp"
 #include "frame/exits.hpp"
 #include "frame/globals.hpp"
 #include "menus/loadouts.hpp"
 #include "runtime/snapshot.hpp"
+#include "story/chapter25/swan.hpp"
 
 namespace palmora::playtest {
 
@@ -713,6 +715,65 @@ void meetTheBear(const Walker& walker) {
         walker.hands.press(Key::MouseLeft);
 }
 
+/// He waits below the swan's line, out of the saw's reach and under the head he is after, and side-steps its fire; when
+/// that head hangs open he goes in with the axe. Once the body has gone he climbs on to the roof.
+void fightTheSwan(const Walker& walker) {
+    constexpr double waitingLine = 456; // The chainsaw head saws where it is at y 384; its blade stops short of this.
+    constexpr double swingFrom = 26;
+    const objPlayer& son = walker.player;
+    const objSwanBossBody* body = first<objSwanBossBody>();
+    if (!body) {
+        if (!exists(kindOf<objSwanShadow>))
+            crossLevel(walker);
+        return;
+    }
+    // Out of the line of the nearest shot that would hit him, to whichever side it is already passing.
+    const Instance* threat = nullptr;
+    double threatAhead = 160, threatAside = 0;
+    for (const Instance& bullet : all(kindOf<objSwanBullet>)) {
+        const Point towardHim = son.position() - bullet.position();
+        const Point heading = polar(1, bullet.direction);
+        const double ahead = towardHim.x * heading.x + towardHim.y * heading.y;
+        const double aside = towardHim.x * heading.y - towardHim.y * heading.x;
+        if (ahead > 0 && ahead < threatAhead && abs(aside) < 20) {
+            threat = &bullet;
+            threatAhead = ahead;
+            threatAside = aside;
+        }
+    }
+    if (threat) {
+        const double side = threatAside != 0 ? sign(threatAside) : son.x < roomWidth() / 2 ? -1 : 1;
+        Point away = son.position() + polar(100, threat->direction + 90 * side);
+        if (away.x < 64 || away.x > roomWidth() - 64)
+            away = son.position() + polar(100, threat->direction - 90 * side);
+        walker.walkTo(away);
+        return;
+    }
+    SwanHead* chainsaw = first<objSwanChainsawHead>();
+    SwanHead* gun = first<objSwanGunHead>();
+    SwanHead* head = chainsaw && !chainsaw->dead ? chainsaw : gun && !gun->dead ? gun : nullptr;
+    if (!head)
+        return;
+    if (head->isOpen()) {
+        walker.walkTo(head);
+        if (distance(son.position(), head->position()) < swingFrom)
+            walker.hands.press(Key::MouseLeft);
+        return;
+    }
+    // While the gun head fires he keeps walking across its aim, away from it.
+    const bool gunFires =
+        gun && !gun->dead && below(gun->image_index, 7) &&
+        (gun->sprite_index == sprSwanGunHeadAttack || gun->sprite_index == sprSwanGunHeadAttackInvincible);
+    if (gunFires) {
+        const double away = son.x < gun->x ? -1 : 1;
+        const bool cornered = (away < 0 && son.x < 120) || (away > 0 && son.x > roomWidth() - 120);
+        walker.walkTo(son.position() + Point{(cornered ? -away : away) * 48, 0});
+        return;
+    }
+    const double line = head == chainsaw ? waitingLine : max(waitingLine, head->y + 160);
+    walker.walkTo(Point{clamp(head->x, 96, roomWidth() - 96), min(line, roomHeight() - 96)});
+}
+
 /// Under the basin once the pills have got him up, and a click to open the tap; then out by the front door.
 void openTheTap(const Walker& walker) {
     Instance* sink = first(kindOf<objLSDSink>);
@@ -820,6 +881,7 @@ constexpr Route routes[] = {
     {rmSonMansionFloor3, pressOnUpstairs},
     {rmSonMansionFloor4, walkUpToBastidas},
     {rmBearBoss, meetTheBear},
+    {rmSwanBoss, fightTheSwan},
     {rmLSDIntro, openTheTap},
 };
 // clang-format on
