@@ -32,14 +32,16 @@ struct objRainbow : Kind<objRainbow> {
     double dir = 0;
     double vol = 1;    ///< Of the song: the old one while the gates open, then the new one.
     bool song = false; ///< The song of the climb has started.
-    int afterword = 0; ///< Frames since the roll came to rest on its empty card.
+    int afterword = 0; ///< Frames since the cards of the roll ran out, when the cast takes over.
     FIELDS(x1, y1, y2, dir, vol, song, afterword)
 
     void step() override;
     void draw() override;
+    void overlay() override;
     void roomEnd() override;
 
 private:
+    static int lastFrame();
     void climb(objPlayer& son);
     void openGates();
     void leaveForTheTitle();

@@ -6,6 +6,7 @@
 #include "frame/geometry.hpp"
 #include "frame/sound.hpp"
 #include "player/player.hpp"
+#include "story/chapter25/cast_roll.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 #include "story/trip_bosses.hpp"
@@ -14,8 +15,8 @@
 
 // The end of the son's trip, on the roof. Two gates stand behind the foot of a rainbow; as he comes near they swing
 // open and his song fades with them. Once he sets foot on it he is no longer his own: it draws him up out of the top of
-// the night, a new song rises, and the credits roll over the picture. When they have run out, the game goes back to
-// its title.
+// the night, a new song rises, and the credits roll over the picture. When their cards have run out the cast rises
+// through it, and the game goes back to its title.
 
 namespace palmora {
 
@@ -37,8 +38,8 @@ constexpr double climbStride = 0.1, climbLegs = 0.2;
 constexpr double songSwell = 0.005;
 constexpr double flashChance = 1.0 / 80;
 
-/// After the roll has shown its empty card for its full time, this long of the bare picture before the title.
-constexpr int lingerFrames = 180;
+/// After the cast has gone, this long of the bare picture before the title.
+constexpr int lingerFrames = 120;
 
 /// A gate gives way to whoever stands in it, so that it can never close on the son.
 void giveWay(Instance& gate) {
@@ -94,7 +95,7 @@ void objRainbow::step() {
         flashTheSky();
     if (const objPlayer* son = livingPlayer(); son && son->y < y2 + gateReach)
         openGates();
-    if (const objLSD* trip = first<objLSD>(); trip && hasTheRollRunOut(*trip) && ++afterword == lingerFrames)
+    if (const objLSD* trip = first<objLSD>(); trip && hasTheRollRunOut(*trip) && ++afterword == lastFrame())
         leaveForTheTitle();
 }
 
@@ -141,8 +142,19 @@ void objRainbow::leaveForTheTitle() {
     requestRoom(rmTitle, Song{});
 }
 
+int objRainbow::lastFrame() {
+    return castRollFrames() + lingerFrames;
+}
+
+void objRainbow::overlay() {
+    if (afterword > 0) {
+        const ViewCoordinates screen;
+        drawCastRoll(afterword);
+    }
+}
+
 void objRainbow::roomEnd() {
-    if (afterword >= lingerFrames)
+    if (afterword >= lastFrame())
         for (objLSD& trip : all<objLSD>())
             trip.destroy();
 }

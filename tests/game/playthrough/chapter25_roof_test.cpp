@@ -5,6 +5,7 @@
 #include "game/story/trip_roof.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
+#include "story/chapter25/cast_roll.hpp"
 
 // The end of the son's trip, played by input: up the roof, through the gates, up the rainbow, the credits, and back to
 // the title.
@@ -17,8 +18,8 @@ using playtest::Stage;
 using playthrough::whereabouts;
 
 constexpr int framesToTheRainbow = 1'200;
-/// The roll's bars, six cards and the empty one standing out its time, and the fade to the title.
-constexpr int framesOfCredits = 120 + 7 * 582 + 400;
+/// The roll's bars, six cards and the empty one standing out its time, the cast, and the fade to the title.
+const int framesOfCredits = 120 + 7 * 582 + castRollFrames() + 300;
 
 bool areTheCreditsRolling() {
     const objLSD* trip = first<objLSD>();
@@ -36,15 +37,17 @@ struct Roof : testing::TestWithParam<unsigned> {
     void arrive(double across = 320) { ASSERT_NO_FATAL_FAILURE(arriveOnTheRoof(game, across)); }
 
     void expectTheCreditsToEndAtTheTitle() {
-        bool named = false;
+        bool named = false, cast = false;
         EXPECT_TRUE(game.stepUntil(
             [&] {
                 named |= game.drewText("BRASSMOTH");
+                cast |= game.drewText("KESTRUNE");
                 return isAtTheTitle();
             },
             framesOfCredits))
             << whereabouts();
         EXPECT_TRUE(named);
+        EXPECT_TRUE(cast);
         EXPECT_FALSE(exists<objLSD>()) << "the trip is over";
     }
 };
@@ -77,7 +80,7 @@ TEST_P(Roof, IsFinishedFromAnyPlaceOfArrival) {
 TEST_P(Roof, CanBeFinishedAfterRewindingAndPausing) {
     arrive();
     playthrough::rewindFromThePause(game);
-    const int pauses = playthrough::pauseEveryFewFrames(game, player, isAtTheTitle, 301, 20);
+    const int pauses = playthrough::pauseEveryFewFrames(game, player, isAtTheTitle, 401, 30);
     EXPECT_TRUE(isAtTheTitle()) << whereabouts();
     EXPECT_GT(pauses, 10);
 }

@@ -4,6 +4,7 @@
 #include "game/game_test.hpp"
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
+#include "story/chapter25/cast_roll.hpp"
 #include "story/trip_bosses.hpp"
 #include "world/trip_screen.hpp"
 
@@ -113,7 +114,8 @@ TEST_F(RainbowRoof, TheClimbEndsAboveTheRoomAndStartsTheCreditsOnce) {
     }
 }
 
-/// After the last card has stood, the roof fades to the title, and the trip screen does not go with it.
+/// After the last card has stood, the cast rises through the picture; then the roof fades to the title, and the trip
+/// screen does not go with it.
 TEST_F(RainbowRoof, TheRollEndsAtTheTitleWithoutTheTrip) {
     arrive({320, foot - 1});
     ASSERT_TRUE(game.stepUntil([&] { return trip->on; }, 600));
@@ -121,7 +123,15 @@ TEST_F(RainbowRoof, TheRollEndsAtTheTitleWithoutTheTrip) {
     game.step(lastCardHasStood);
     EXPECT_TRUE(inRoom(rmLSDRoof));
     EXPECT_EQ(trip->cards.current, CreditCards::last);
-    ASSERT_TRUE(game.until(rmTitle, 400));
+    bool first = false, last = false;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            first |= game.drewText("LEV MARAKOV");
+            last |= game.drewText("KESTRUNE");
+            return inRoom(rmTitle);
+        },
+        castRollFrames() + 200));
+    EXPECT_TRUE(first && last) << "the whole cast has risen";
     EXPECT_FALSE(exists<objLSD>());
 }
 
