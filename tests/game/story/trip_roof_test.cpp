@@ -76,6 +76,17 @@ TEST_F(RainbowRoof, TheSongFollowsTheOpeningGate) {
     EXPECT_EQ(angleOf(kindOf<objHeavensGateRight>), 270);
 }
 
+/// With no one there (he has not come up yet, or a finishing move holds him) nothing opens and nothing starts.
+TEST_F(RainbowRoof, WithoutAPlayerItWaits) {
+    arrive({320, foot - 1});
+    lev->destroy();
+    game.step(120);
+    EXPECT_EQ(angleOf(kindOf<objHeavensGateLeft>), 0);
+    EXPECT_EQ(global.currentsong, musTripFight);
+    EXPECT_FALSE(trip->on);
+    EXPECT_TRUE(inRoom(rmLSDRoof));
+}
+
 TEST_F(RainbowRoof, AGateGivesWayToWhoeverStandsInIt) {
     arrive({300, foot + 40});
     game.step(5);
