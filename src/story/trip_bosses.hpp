@@ -38,12 +38,27 @@ private:
     void die();
 };
 
-/// The rainbow that the son climbs from the roof.
+/// The rainbow that the son climbs from the roof. As he comes near, the gates of heaven open behind its foot; once he
+/// stands on it, it carries him up out of the night, and the credits roll.
 struct objRainbow : Kind<objRainbow> {
     double x1 = 0, y1 = 0; ///< Its top left.
-    double y2 = 0;         ///< Its foot.
+    double y2 = 0;         ///< Its foot, and the line past which it takes him.
     double dir = 0;
-    FIELDS(x1, y1, y2, dir)
+    double vol = 1;    ///< Of the song: the old one while the gates open, then the new one.
+    bool song = false; ///< The song of the climb has started.
+    int afterword = 0; ///< Frames since the cards of the roll ran out, when the cast takes over.
+    FIELDS(x1, y1, y2, dir, vol, song, afterword)
+
+    void step() override;
+    void draw() override;
+    void overlay() override;
+    void roomEnd() override;
+
+private:
+    static int lastFrame();
+    void climb(objPlayer& son);
+    void openGates();
+    void leaveForTheTitle();
 };
 
 } // namespace palmora

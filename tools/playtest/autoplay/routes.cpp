@@ -787,6 +787,18 @@ void openTheTap(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// Up the middle of the roof, through the gates as they open, and onto the foot of the rainbow; it does the rest.
+void climbTheRainbow(const Walker& walker) {
+    Instance* rainbow = first(kindOf<objRainbow>);
+    if (!rainbow) {
+        crossLevel(walker);
+        return;
+    }
+    constexpr double halfWidth = 56;
+    const auto at = [&](std::string_view name) { return findField(*rainbow, name)->read().number(); };
+    walker.walkTo(Point{at("x1") + halfWidth, at("y2") - 16});
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -883,6 +895,7 @@ constexpr Route routes[] = {
     {rmBearBoss, meetTheBear},
     {rmSwanBoss, fightTheSwan},
     {rmLSDIntro, openTheTap},
+    {rmLSDRoof, climbTheRainbow},
 };
 // clang-format on
 
