@@ -169,9 +169,8 @@ void objTigerAttack::run() {
 void objTigerAttack::maul(Instance& son) {
     index = min(index + jawRate, jawsOpen);
     x = son.x - holdsAt;
-    if (!killed)
-        if (objPlayer* living = livingPlayer())
-            bite(*living);
+    if (objPlayer* living = livingPlayer(); living && !killed)
+        bite(*living);
     if (above(height, lowest))
         height -= dropRate;
     if (below(image_index, landed)) {

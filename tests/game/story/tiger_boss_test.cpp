@@ -190,6 +190,21 @@ TEST_F(TigerBoss, ThrownBackItSlowsToAStopAsItBurnsAway) {
     EXPECT_EQ(steps, stepsToBurnAway);
 }
 
+TEST_F(TigerBoss, HeHasAFairWindowToClickWhereItLetsHimGo) {
+    // The barrier keeps him from meeting it any sooner: pressing on west, he stands where he stood when it held him.
+    awaitTheTiger();
+    game.hold(Key::A);
+    int visible = 1;
+    while (son() && tiger()->x < son()->x - 72) {
+        game.step();
+        ++visible;
+    }
+    game.release(Key::A);
+    const int window = visible - stepsToShowWhole;
+    EXPECT_GE(window, 12) << "steps in which a click saves him";
+    EXPECT_GT(son()->x, 352 + 8) << "kept east of the barrier";
+}
+
 TEST_F(TigerBoss, TooSlowAndItTearsHimApartWhereHeStandsButCanStillBeThrownBackAfter) {
     awaitTheTiger();
     ASSERT_TRUE(game.stepUntil([&] { return !son(); }, 60)) << "it catches up at 12 px a step";
