@@ -1,3 +1,4 @@
+#include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
@@ -65,6 +66,26 @@ TEST_P(TigersDen, CanBeFinishedAfterDyingRewindingAndPausing) {
     const int pauses = playthrough::pauseEveryFewFrames(game, player, isOnHisWayToTheNextFloor, 37, 40);
     EXPECT_TRUE(isOnHisWayToTheNextFloor()) << whereabouts();
     EXPECT_GT(pauses, 4) << "some of them while the head and the tiger are out";
+}
+
+TEST_P(TigersDen, CanBeFinishedAfterRewindingWhileTheHeadAndTheTigerAreOut) {
+    arrive();
+    custom_game_save(levelSlot); // As if the level had begun here.
+    ASSERT_TRUE(canRewind());
+    for (const KindId out : {kindOf<objTigerHead>, kindOf<objTigerAttack>}) {
+        const auto isOut = [&] {
+            const Instance* thing = first(out);
+            return thing && thing->image_alpha > 0;
+        };
+        ASSERT_TRUE(player.playUntil(isOut, framesForTheDen)) << nameOf(out) << whereabouts();
+        playthrough::rewindFromThePause(game);
+        EXPECT_TRUE(game.stepUntil([] { return livingPlayer() && livingPlayer()->active; }, 200));
+        const Instance* head = first(kindOf<objTigerHead>);
+        ASSERT_TRUE(head) << "back to his arrival, with the head waiting again";
+        EXPECT_EQ(head->image_alpha, 0);
+        EXPECT_FALSE(exists(kindOf<objTigerAttack>));
+    }
+    EXPECT_TRUE(player.playUntil(isOnHisWayToTheNextFloor, framesForTheDen)) << whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TigersDen, testing::Values(261U, 262U, 263U));
