@@ -240,6 +240,16 @@ TEST_F(TigerBoss, TooSlowAndItTearsHimApartWhereHeStandsButCanStillBeThrownBackA
     EXPECT_TRUE(exists<objInvisibleWallV>());
 }
 
+TEST_F(TigerBoss, WithNobodyLeftInTheRoomItHoldsWhereItIs) {
+    awaitTheTiger();
+    destroyAll<objPlayer>(); // Not even a body, as while a scene has taken him.
+    const Point at = tiger()->position();
+    game.step(30);
+    EXPECT_EQ(tiger()->position(), at);
+    EXPECT_FALSE(tiger()->killed);
+    EXPECT_EQ(tiger()->image_alpha, 1);
+}
+
 TEST_F(TigerBoss, TheTigerBeyondTheGlassWalksDownAndComesRoundAgain) {
     objTigerBoss* walker = first<objTigerBoss>();
     ASSERT_TRUE(walker);
