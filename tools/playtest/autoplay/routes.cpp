@@ -774,6 +774,23 @@ void fightTheSwan(const Walker& walker) {
     walker.walkTo(Point{clamp(head->x, 96, roomWidth() - 96), min(line, roomHeight() - 96)});
 }
 
+/// West along the den's run until the tiger's head holds him, just short of its barrier; then he stands where it let
+/// him go, and clicks as soon as the whole tiger shows. Once it has burnt away he goes on like anyone.
+void faceTheTiger(const Walker& walker) {
+    constexpr double heldWithin = 300; // Of the head, which waits on the run's line.
+    constexpr double inFullView = 0.9;
+    if (const Instance* tiger = first(kindOf<objTigerAttack>)) {
+        if (tiger->image_alpha > inFullView)
+            walker.hands.tap(Key::MouseLeft);
+        return;
+    }
+    if (const Instance* head = first(kindOf<objTigerHead>)) {
+        walker.walkTo(head->position() + Point{heldWithin - 4, 0});
+        return;
+    }
+    crossLevel(walker);
+}
+
 /// Under the basin once the pills have got him up, and a click to open the tap; then out by the front door.
 void openTheTap(const Walker& walker) {
     Instance* sink = first(kindOf<objLSDSink>);
@@ -896,6 +913,7 @@ constexpr Route routes[] = {
     {rmSwanBoss, fightTheSwan},
     {rmLSDIntro, openTheTap},
     {rmLSDRoof, climbTheRainbow},
+    {rmTigersDen, faceTheTiger},
 };
 // clang-format on
 
