@@ -726,6 +726,15 @@ void openTheTap(const Walker& walker) {
         walker.hands.tap(Key::MouseLeft);
 }
 
+/// Up the stair hall to the man with the shotgun, a click at its stock once he holds it out, and then up past the line
+/// under the stash table, where the gate scene takes over.
+void takeTheShotgun(const Walker& walker) {
+    constexpr double atItsStock = 20;
+    constexpr Point underTheTable{248, 330};
+    if (!walker.use(first(kindOf<objMafiaSuicide>), atItsStock))
+        walker.walkTo(underTheTable);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -821,6 +830,7 @@ constexpr Route routes[] = {
     {rmSonMansionFloor4, walkUpToBastidas},
     {rmBearBoss, meetTheBear},
     {rmLSDIntro, openTheTap},
+    {rmLSDGate, takeTheShotgun},
 };
 // clang-format on
 
