@@ -6,6 +6,7 @@
 #include "player/player.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
+#include "world/trip_screen.hpp"
 
 #include <utility>
 
@@ -25,6 +26,14 @@ bool isUnarmedByChoice(const objPlayer& player) {
     return player.is<objSon>() && player.style == SonStyle::Peaceful;
 }
 
+/// The unseen body in a vehicle is no death. The trip's screen takes R itself whenever he lies dead, and leaves the
+/// controller's offer as it was.
+bool isRestartOnOffer() {
+    if (exists<objLSD>())
+        return exists<objPlayerDead>();
+    return effector() && effector()->drawrestart;
+}
+
 } // namespace
 
 bool Autoplayer::playUntil(const std::function<bool()>& arrived, int maxFrames) {
@@ -40,7 +49,7 @@ bool Autoplayer::playUntil(Room room, int maxFrames) {
 }
 
 void Autoplayer::act() {
-    const bool dead = effector() && effector()->drawrestart; // The unseen body in a vehicle is no death.
+    const bool dead = isRestartOnOffer();
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         countDeath();

@@ -1,0 +1,77 @@
+#include "frame/effector.hpp"
+#include "frame/exits.hpp"
+#include "game/game_test.hpp"
+#include "game/playthrough/mishaps.hpp"
+#include "player/player.hpp"
+#include "playtest/autoplay/autoplayer.hpp"
+
+// The son's trip from the stairs up out of his flat: the first floor of the club, the bear's cold store, and the
+// stash room where the gate takes him. The zebras' hall is another floor's; the request for it is where these end.
+
+namespace palmora {
+namespace {
+
+using playtest::Autoplayer;
+using playtest::Stage;
+using playthrough::whereabouts;
+
+constexpr int framesToTheGate = 20000;
+
+/// He comes up the stairs from the flat's landing, carried by its exit, on the trip.
+void arriveOnTheFirstFloor(Stage& game) {
+    constexpr Point onTheLanding{692, 456};
+    constexpr Point upTheStairs{64, 584};
+    game.arena();
+    spawn(kindOf<objLSD>, {0, 0});
+    auto& son = dynamic_cast<objPlayer&>(spawn(kindOf<objSon>, onTheLanding));
+    carryPlayer(son, {0, -1}, upTheStairs);
+    requestRoom(rmLSDFloor1);
+    ASSERT_TRUE(game.until(rmLSDFloor1, 200));
+    ASSERT_TRUE(game.stepUntil([] { return livingPlayer() && livingPlayer()->active; }, 100));
+}
+
+/// The gate has swallowed him and the game is on its way to the zebras.
+bool isTakenByTheGate() {
+    const objEffector* controller = effector();
+    return inRoom(rmLSDGate) && isLeavingRoom() && controller && controller->nextroom == rmZebraBoss;
+}
+
+struct TripToTheGate : testing::TestWithParam<unsigned> {
+    Stage game{{.seed = GetParam()}};
+    Autoplayer player{game};
+
+    void arrive() { ASSERT_NO_FATAL_FAILURE(arriveOnTheFirstFloor(game)); }
+};
+
+TEST_P(TripToTheGate, TheFloorTheBearAndTheGateArePlayedThrough) {
+    arrive();
+    std::vector<Room> visited;
+    EXPECT_TRUE(player.playUntil(
+        [&] {
+            if (visited.empty() || visited.back() != currentRoom())
+                visited.push_back(currentRoom());
+            return isTakenByTheGate();
+        },
+        framesToTheGate))
+        << whereabouts();
+    EXPECT_EQ(visited, (std::vector<Room>{rmLSDFloor1, rmBearBoss, rmLSDGate}));
+    EXPECT_FALSE(exists(kindOf<objMoney>));
+}
+
+TEST_P(TripToTheGate, CanBeFinishedAfterDyingRewindingAndPausingOnTheFloor) {
+    arrive();
+    game.step(30);
+    playthrough::dieAndRestart(player);
+    EXPECT_EQ(currentRoom(), rmLSDFloor1);
+    playthrough::rewindFromThePause(game);
+    EXPECT_EQ(currentRoom(), rmLSDFloor1);
+    const int pauses = playthrough::pauseEveryFewFrames(game, player, isTakenByTheGate, 211, 12);
+    EXPECT_TRUE(player.playUntil(isTakenByTheGate, framesToTheGate))
+        << whereabouts() << " after " << player.deaths << " deaths";
+    EXPECT_GT(pauses, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TripToTheGate, testing::Values(261U, 262U, 263U));
+
+} // namespace
+} // namespace palmora
