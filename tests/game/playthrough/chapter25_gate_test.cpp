@@ -4,6 +4,7 @@
 #include "game/playthrough/mishaps.hpp"
 #include "player/player.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
+#include "playtest/monkey.hpp"
 
 // The son's trip from the stairs up out of his flat: the first floor of the club, the bear's cold store, and the
 // stash room where the gate takes him. The zebras' hall is another floor's; the request for it is where these end.
@@ -72,6 +73,27 @@ TEST_P(TripToTheGate, CanBeFinishedAfterDyingRewindingAndPausingOnTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TripToTheGate, testing::Values(261U, 262U, 263U));
+
+/// Random input on the first floor, and then in the stash room once the automatic player has brought him there.
+TEST(TripToTheGateMonkey, SurvivesAMonkeyOnTheFloorAndAtTheGate) {
+    constexpr int turn = 500;
+    constexpr int turns = 6;
+    constexpr int anyFinishedChapter = 1;
+    Stage game({.seed = 264});
+    Autoplayer player{game};
+    arriveOnTheFirstFloor(game);
+    for (int played = 0; played < turns; ++played) {
+        playtest::monkey(game, turn, played);
+        if (!inRoom(rmLSDFloor1) && !inRoom(rmBearBoss) && !inRoom(rmLSDGate)) {
+            game.chapter(anyFinishedChapter, false); // Out of the menus, wherever the keys took him.
+            arriveOnTheFirstFloor(game);
+        }
+    }
+    EXPECT_TRUE(player.playUntil([] { return inRoom(rmLSDGate) && livingPlayer(); }, framesToTheGate)) << whereabouts();
+    for (int played = 0; played < turns; ++played)
+        playtest::monkey(game, turn, turns + played);
+    EXPECT_FALSE(game.logged("no such kind"));
+}
 
 } // namespace
 } // namespace palmora
