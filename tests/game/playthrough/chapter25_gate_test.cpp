@@ -74,6 +74,26 @@ TEST_P(TripToTheGate, CanBeFinishedAfterDyingRewindingAndPausingOnTheFloor) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TripToTheGate, testing::Values(261U, 262U, 263U));
 
+/// Once the floor is clear the stairs take him back down to the flat's landing, where he stays: he arrives in the
+/// landing's own zone, which lets him be until he has stepped out of it.
+TEST(TripToTheGateStairs, LeadBackDownToTheFlatsLanding) {
+    Stage game({.seed = 265});
+    arriveOnTheFirstFloor(game);
+    destroyAll<objEnemy>();
+    destroyAll(kindOf<objMafiaEatLSD>);
+    game.step(5);
+    game.hold(Key::W);
+    game.step(20);
+    game.release(Key::W);
+    game.hold(Key::S);
+    ASSERT_TRUE(game.until(rmLSDIntro, 200)) << whereabouts();
+    game.release(Key::S);
+    game.step(60);
+    EXPECT_EQ(currentRoom(), rmLSDIntro);
+    ASSERT_NE(livingPlayer(), nullptr);
+    EXPECT_LT(distance(livingPlayer()->position(), {692, 464}), 40) << whereabouts();
+}
+
 /// Random input on the first floor, and then in the stash room once the automatic player has brought him there.
 TEST(TripToTheGateMonkey, SurvivesAMonkeyOnTheFloorAndAtTheGate) {
     constexpr int turn = 500;
