@@ -27,6 +27,14 @@ bool isUnarmedByChoice(const objPlayer& player) {
     return player.is<objSon>() && player.style == SonStyle::Peaceful;
 }
 
+/// The unseen body in a vehicle is no death. The trip's screen takes R itself whenever he lies dead, and leaves the
+/// controller's offer as it was.
+bool isRestartOnOffer() {
+    if (exists<objLSD>())
+        return exists<objPlayerDead>();
+    return effector() && effector()->drawrestart;
+}
+
 } // namespace
 
 bool Autoplayer::playUntil(const std::function<bool()>& arrived, int maxFrames) {
@@ -42,8 +50,7 @@ bool Autoplayer::playUntil(Room room, int maxFrames) {
 }
 
 void Autoplayer::act() {
-    // The unseen body in a vehicle is no death. The trip draws its own prompt, and takes R itself.
-    const bool dead = effector() && (effector()->drawrestart || (exists<objLSD>() && exists<objPlayerDead>()));
+    const bool dead = isRestartOnOffer();
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         countDeath();

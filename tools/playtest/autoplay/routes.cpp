@@ -816,6 +816,15 @@ void climbTheRainbow(const Walker& walker) {
     walker.walkTo(Point{at("x1") + halfWidth, at("y2") - 16});
 }
 
+/// Up the stair hall to the man with the shotgun, a click at its stock once he holds it out, and then up past the line
+/// under the stash table, where the gate scene takes over.
+void takeTheShotgun(const Walker& walker) {
+    constexpr double atItsStock = 20;
+    constexpr Point underTheTable{248, 330};
+    if (!walker.use(first(kindOf<objMafiaSuicide>), atItsStock))
+        walker.walkTo(underTheTable);
+}
+
 struct Route {
     Room room;
     void (*follow)(const Walker&);
@@ -914,6 +923,7 @@ constexpr Route routes[] = {
     {rmLSDIntro, openTheTap},
     {rmLSDRoof, climbTheRainbow},
     {rmTigersDen, faceTheTiger},
+    {rmLSDGate, takeTheShotgun},
 };
 // clang-format on
 
