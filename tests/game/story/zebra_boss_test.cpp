@@ -159,6 +159,8 @@ TEST_F(ZebraHall, AZebraThatReachesHimRunsHimDown) {
     EXPECT_NEAR(body->direction, 0, 30) << "thrown the way it ran";
     EXPECT_TRUE(exists<objZebraBoss>()) << "and it runs on";
     EXPECT_TRUE(first<objZebraLauncher>()->on);
+    game.step();
+    EXPECT_TRUE(effector()->drawrestart) << "R is on offer on the trip too";
 }
 
 TEST_F(ZebraHall, OneBulletBurstsTheZebraLiftsTheDarkAndTakesHimOnNinetyStepsLater) {
