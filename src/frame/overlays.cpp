@@ -168,7 +168,8 @@ void scrLSDDrawHUD() {
     if (!controller)
         return;
     const ViewCoordinates screen;
-    drawUnderEffect(*controller, exists<objPlayerDead>() && !sceneHoldsTheBody(), Blend::Add);
+    controller->drawrestart = exists<objPlayerDead>() && !sceneHoldsTheBody();
+    drawUnderEffect(*controller, controller->drawrestart, Blend::Add);
     drawBanners();
     scrDrawTutorial(*controller);
     if (inRoom(rmLSDGate))

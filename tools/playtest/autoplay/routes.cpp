@@ -791,6 +791,26 @@ void faceTheTiger(const Walker& walker) {
     crossLevel(walker);
 }
 
+/// Between the rows of panes, where no charge runs, he waits facing the hall; each zebra that comes through is shot
+/// as it crosses, aimed ahead of its run. Once one is down the hall carries him on by itself.
+void shootTheZebras(const Walker& walker) {
+    constexpr Point betweenTheRows{320, 144};
+    constexpr double bulletSpeed = 14;
+    constexpr double hallLeft = 120, hallRight = 520;
+    walker.hands.walk(walker.player, betweenTheRows);
+    const Instance* target = nullptr;
+    for (const Instance& zebra : all(kindOf<objZebraBoss>))
+        if (zebra.x > hallLeft && zebra.x < hallRight)
+            target = &zebra;
+    if (!target) {
+        walker.hands.aim(walker.player, {betweenTheRows.x, betweenTheRows.y + 48});
+        return;
+    }
+    const double flight = distance(walker.player.position(), target->position()) / bulletSpeed;
+    walker.hands.aim(walker.player, target->position() + target->velocity() * flight);
+    walker.hands.press(Key::MouseLeft);
+}
+
 /// Under the basin once the pills have got him up, and a click to open the tap; then out by the front door.
 void openTheTap(const Walker& walker) {
     Instance* sink = first(kindOf<objLSDSink>);
@@ -920,6 +940,7 @@ constexpr Route routes[] = {
     {rmSonMansionFloor4, walkUpToBastidas},
     {rmBearBoss, meetTheBear},
     {rmSwanBoss, fightTheSwan},
+    {rmZebraBoss, shootTheZebras},
     {rmLSDIntro, openTheTap},
     {rmLSDRoof, climbTheRainbow},
     {rmTigersDen, faceTheTiger},
