@@ -168,7 +168,7 @@ void scrLSDDrawHUD() {
     if (!controller)
         return;
     const ViewCoordinates screen;
-    drawUnderEffect(*controller, exists<objPlayerDead>() && !sceneHoldsTheBody(), Blend::Add);
+    drawUnderEffect(*controller, tripOffersRestart(), Blend::Add);
     drawBanners();
     scrDrawTutorial(*controller);
     if (inRoom(rmLSDGate))
@@ -188,6 +188,10 @@ void scrStormDrawHUD() {
     drawBanners();
     scrDrawConversation(*controller);
     drawOverEffect(*controller);
+}
+
+bool tripOffersRestart() {
+    return exists<objPlayerDead>() && !sceneHoldsTheBody();
 }
 
 bool stormOffersRestart() {

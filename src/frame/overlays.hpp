@@ -14,6 +14,9 @@ void drawOverlays(objEffector& controller);
 void scrLSDDrawHUD();
 void scrStormDrawHUD();
 
+/// Whether the trip's overlay shows the restart prompt. The trip screen answers R itself, and leaves the level
+/// controller's own offer as it was.
+bool tripOffersRestart();
 /// Whether the storm's overlay shows the restart prompt.
 bool stormOffersRestart();
 

@@ -3,9 +3,11 @@
 #include "editor/cutscene.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
+#include "frame/overlays.hpp"
 #include "player/player.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
+#include "world/trip_screen.hpp"
 
 #include <utility>
 
@@ -40,7 +42,8 @@ bool Autoplayer::playUntil(Room room, int maxFrames) {
 }
 
 void Autoplayer::act() {
-    const bool dead = effector() && effector()->drawrestart; // The unseen body in a vehicle is no death.
+    // The unseen body in a vehicle is no death. On the trip the controller's offer is not kept up: the trip's is read.
+    const bool dead = effector() && (exists<objLSD>() ? tripOffersRestart() : effector()->drawrestart);
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         countDeath();
