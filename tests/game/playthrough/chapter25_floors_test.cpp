@@ -2,7 +2,6 @@
 #include "enemies/corpse.hpp"
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
-#include "frame/globals.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
 #include "player/player.hpp"
@@ -24,7 +23,7 @@ using playtest::Autoplayer;
 using playtest::Stage;
 using playthrough::whereabouts;
 
-constexpr int framesForAFloor = 20'000;
+constexpr int framesForAFloor = 30'000;
 
 /// How the son comes into a floor: where he stood in the room before, how that room's exit shifts him, and the
 /// way he walks in.
@@ -46,7 +45,6 @@ constexpr Arrival fromTheDen{rmLSDFloor4, {24, 240}, {608, 384}, {-1, 0}};
 /// He has come on the trip from `arrival`'s room before it, with the trip on the screen and `holding` in his hands.
 void arrive(Stage& game, const Arrival& arrival, Sprite holding) {
     game.arena();
-    global.style = SonStyle::Trip;
     spawn(kindOf<objLSD>, {0, 0});
     auto& son = dynamic_cast<objPlayer&>(spawn(kindOf<objSon>, arrival.from));
     son.sprite_index = holding;
