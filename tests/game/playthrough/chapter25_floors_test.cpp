@@ -46,7 +46,7 @@ constexpr Arrival fromTheDen{rmLSDFloor4, {24, 240}, {608, 384}, {-1, 0}};
 void arrive(Stage& game, const Arrival& arrival, Sprite holding) {
     game.arena();
     spawn(kindOf<objLSD>, {0, 0});
-    auto& son = dynamic_cast<objPlayer&>(spawn(kindOf<objSon>, arrival.from));
+    auto& son = dynamic_cast<objPlayer&>(spawn(kindOf<objSonLSD>, arrival.from));
     son.sprite_index = holding;
     carryPlayer(son, arrival.walk, arrival.shift);
     requestRoom(arrival.room);
