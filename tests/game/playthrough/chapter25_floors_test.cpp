@@ -121,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(Floors, TripFloor, testing::Combine(testing::ValuesIn(f
                                     std::to_string(std::get<1>(info.param));
                          });
 
+/// Random input on each floor, brought back to its way in whenever the keys have taken him off it.
+TEST(TripFloorsMonkey, SurviveAMonkey) {
+    constexpr int framesOfMonkey = 3000;
+    constexpr int turn = 500;
+    constexpr int anyFinishedChapter = 1;
+    for (const Floor& floor : floors) {
+        Stage game({.seed = 264});
+        ASSERT_NO_FATAL_FAILURE(arrive(game, floor.arrival, floor.holding));
+        for (int played = 0; played < framesOfMonkey; played += turn) {
+            playtest::monkey(game, turn, played / turn);
+            if (!inRoom(floor.arrival.room)) {
+                game.chapter(anyFinishedChapter, false); // Out of the menus, wherever the keys took him.
+                ASSERT_NO_FATAL_FAILURE(arrive(game, floor.arrival, floor.holding));
+            }
+        }
+        EXPECT_FALSE(game.logged("no such kind")) << floor.name;
+    }
+}
+
 /// The ballroom is built with the dead the zebra's fight left: seven of the mob's men, each with a death of its own
 /// drawn as the room is built, in blood, and the acrobat's striped head among them.
 TEST(Ballroom, IsBuiltWithItsDeadAndTheZebrasHead) {
