@@ -168,7 +168,7 @@ void scrLSDDrawHUD() {
     if (!controller)
         return;
     const ViewCoordinates screen;
-    controller->drawrestart = exists<objPlayerDead>() && !sceneHoldsTheBody();
+    controller->drawrestart = tripOffersRestart();
     drawUnderEffect(*controller, controller->drawrestart, Blend::Add);
     drawBanners();
     scrDrawTutorial(*controller);
@@ -189,6 +189,10 @@ void scrStormDrawHUD() {
     drawBanners();
     scrDrawConversation(*controller);
     drawOverEffect(*controller);
+}
+
+bool tripOffersRestart() {
+    return exists<objPlayerDead>() && !sceneHoldsTheBody();
 }
 
 bool stormOffersRestart() {

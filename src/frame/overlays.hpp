@@ -14,6 +14,9 @@ void drawOverlays(objEffector& controller);
 void scrLSDDrawHUD();
 void scrStormDrawHUD();
 
+/// Whether the trip's overlay shows the restart prompt. The trip screen answers R itself; the level controller's
+/// offer follows this one while the trip lasts.
+bool tripOffersRestart();
 /// Whether the storm's overlay shows the restart prompt.
 bool stormOffersRestart();
 

@@ -3,6 +3,7 @@
 #include "editor/cutscene.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
+#include "frame/overlays.hpp"
 #include "player/death.hpp"
 #include "player/player.hpp"
 #include "playtest/autoplay/routes.hpp"
@@ -31,7 +32,7 @@ bool isUnarmedByChoice(const objPlayer& player) {
 /// controller's offer as it was.
 bool isRestartOnOffer() {
     if (exists<objLSD>())
-        return exists<objPlayerDead>();
+        return tripOffersRestart();
     return effector() && effector()->drawrestart;
 }
 

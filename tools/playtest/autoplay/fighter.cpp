@@ -38,6 +38,12 @@ Arms armsOf(const objPlayer& player, const Instance& item) {
     return usable ? armsOf(hold, static_cast<const objWeapon&>(item).ammo) : Arms::Fists;
 }
 
+/// The son on the trip has no blow of his own: with empty hands he has to find something to strike with first.
+bool cannotStrikeBareHanded(const objPlayer& player, Arms arms) {
+    const Hold* bare = holdFor(player, KindId{});
+    return arms == Arms::Fists && bare && !bare->swing && !bare->gun;
+}
+
 /// A collector with the takings in both hands can pick nothing else up.
 bool hasHandsFull(const objPlayer& player) {
     return player.sprite_index == sprHenchmanWalkBag;
@@ -161,7 +167,8 @@ bool Fighter::fight(const objPlayer& player) {
         return true;
     }
 
-    if (arms != Arms::Gun && ambush(player))
+    const bool unarmed = cannotStrikeBareHanded(player, arms);
+    if (arms != Arms::Gun && !unarmed && ambush(player))
         return true;
 
     const Errand enemy = nearestOf(kindOf<objEnemy>, swingRange / 2, [&](const Instance& candidate) {
@@ -178,8 +185,11 @@ bool Fighter::fight(const objPlayer& player) {
     if (isWorthLettingGo(player) && !item.target && inSight) {
         hands_.aim(player, inSight->position());
         hands_.tap(Key::MouseRight, 4);
-    } else if (item.target && item.walk < (threatened ? enemy.walk / 3 : detour) && item.walk < body.walk + 30) {
+    } else if (item.target &&
+               (unarmed || (item.walk < (threatened ? enemy.walk / 3 : detour) && item.walk < body.walk + 30))) {
         fetch(player, *item.target);
+    } else if (unarmed) {
+        return false;
     } else if (body.target && body.walk < enemy.walk + (threatened ? -50 : 100)) {
         finishOff(player, *body.target);
     } else if (enemy.target) {
