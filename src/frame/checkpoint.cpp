@@ -60,7 +60,6 @@ void unload_rooms(Room firstRoom) {
 }
 
 void finishRewind(const Checkpoint& checkpoint) {
-    global.rewinding = false;
     if (currentRoom() != checkpoint.room)
         return;
     announceLoad();
@@ -79,7 +78,6 @@ void rewindLevel(const Checkpoint& checkpoint) {
     unload_rooms(checkpoint.room);
     gotoRoom(checkpoint.room);
     Fields(global).write(checkpoint.globals);
-    global.rewinding = true;
     afterSteps(stepsAfterArrival, [checkpoint] { finishRewind(checkpoint); });
 }
 
@@ -136,22 +134,13 @@ bool scrLoadFloor() {
 }
 
 void rewindToLevelCheckpoint() {
-    if (!custom_game_load(levelSlot))
-        global.rewinding = false;
+    custom_game_load(levelSlot);
     scrRestartMusic();
     if (!isPlaying(global.currentsong))
         scrPlaySong(global.currentsong);
 }
 
-void scheduleRewind() {
-    global.rewinding = true;
-    afterSteps(2, rewindToLevelCheckpoint);
-}
-
 void restartFloor() {
-    // A restart in the middle of a rewind would put back the floor that the rewind has just made the level forget.
-    if (global.rewinding)
-        return;
     if (scrLoadFloor())
         return;
     if (!canRewind())

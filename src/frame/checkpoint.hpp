@@ -22,8 +22,6 @@ void scrSaveFloor();
 bool scrLoadFloor();
 /// The pause menu's rewind: the level checkpoint, with the music it had.
 void rewindToLevelCheckpoint();
-/// The pause screen's REWIND, two steps after the tape starts again; R does nothing until the rewind is done.
-void scheduleRewind();
 /// What R does for a dead player: reloads the floor; if its checkpoint is unusable, rewinds to the level's; and
 /// restarts the game if neither can be loaded.
 void restartFloor();

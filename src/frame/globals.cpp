@@ -6,8 +6,7 @@ Globals global;
 
 #define VISIT(...) visitor.visitAll(FIELD_NAMES(__VA_ARGS__), __VA_ARGS__)
 
-// The path grid and the tables read at start-up are left out: they are rebuilt, never stored. So is a rewind under
-// way, which no checkpoint is taken during.
+// The path grid and the tables read at start-up are left out: they are rebuilt, never stored.
 void Globals::visitFields(FieldVisitor& visitor) {
     VISIT(level, next, nextlevel, done, storyrun, done_rooms, rooms_quote, killamount, leveltime, rooms, room, lastroom,
           paused, lastsavefile, loaded, after_game_load, editor, current_floor, editor_level_floors, rewind,

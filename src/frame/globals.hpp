@@ -29,7 +29,6 @@ struct Globals {
     std::string lastsavefile;
     bool loaded = false;          ///< From a checkpoint load until the gore layer's next step.
     bool after_game_load = false; ///< From a checkpoint load until the start-up object's next step.
-    bool rewinding = false;       ///< From the pause screen's REWIND until the level's checkpoint is back in place.
     bool editor = false;          ///< A custom level is being played.
     int current_floor = 0;
     std::vector<Room> editor_level_floors;

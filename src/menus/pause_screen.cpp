@@ -91,7 +91,7 @@ private:
         custom_room_goto(global.lastroom ? global.lastroom : rmTitle);
         saveVolumes();
         if (symbol == DeckSymbol::Rewind)
-            scheduleRewind();
+            afterSteps(2, rewindToLevelCheckpoint);
     }
 };
 

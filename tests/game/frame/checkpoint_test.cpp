@@ -178,32 +178,6 @@ TEST_F(Checkpoints, ARewindRebuildsTheLevelAndItsFloorsStayClearedAfterwards) {
     }
 }
 
-/// REWIND is chosen over a body with "PRESS R" on screen, and R is pressed as play comes back, before, as or after
-/// the rewind begins: the rewind wins, and the floor that the level forgets is never put back around the player.
-TEST_F(Checkpoints, RPressedAroundARewindLeavesTheRewindToFinish) {
-    for (int stepsBeforeR = 0; stepsBeforeR < 5; ++stepsBeforeR) {
-        SCOPED_TRACE(stepsBeforeR);
-        enterFloor(rmFansLevel2Floor1, {cop(), bystander()});
-        custom_game_save(levelSlot);
-        destroyAll<objEnemy>();
-        enterFloor(rmFansLevel2Floor2, {cop(), bystander()});
-        killPlayer();
-        game.step();
-        scheduleRewind();
-        game.step(stepsBeforeR);
-        game.tap(Key::R);
-        game.step(10);
-        EXPECT_EQ(currentRoom(), rmFansLevel2Floor1);
-        EXPECT_EQ(count<objPlayer>(), 1);
-        EXPECT_EQ(count<objEnemy>(), 1);
-        EXPECT_FALSE(global.rewinding);
-    }
-    dieAndPressR();
-    game.step(5);
-    EXPECT_EQ(currentRoom(), rmFansLevel2Floor1) << "R works again once the rewind is done";
-    EXPECT_EQ(count<objPlayer>(), 1);
-}
-
 TEST_F(Checkpoints, TheLevelsSongReturnsAfterADeathBeyondLevelClear) {
     scrPlaySong(musMall);
     enterFloor(rmMallFloor2, {cop(), bystander()});
