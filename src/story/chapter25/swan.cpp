@@ -89,13 +89,13 @@ struct objSwanShadow : Kind<objSwanShadow> {
     }
 
     void timer(int) override {
-        if (!facesRight())
+        if (!facesRight() || swans >= dives)
             return;
         const double sonY = playerPosition().y + diveBelowTheSon;
         if (swans == 0) {
             dive({-32, sonY}, 45);
             alarm[0] = diveInterval;
-        } else if (swans == 1) {
+        } else {
             dive({roomWidth() + 32, sonY}, 135);
         }
         ++swans;
