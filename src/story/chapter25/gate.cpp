@@ -85,6 +85,7 @@ struct objSonSuckedIn : Kind<objSonSuckedIn> {
     static constexpr double snatchRate = 0.15;
     static constexpr double snatchLoopEnd = 5;
     static constexpr double snatchLoopStart = 3;
+    static constexpr double swallowedWithin = 8;
 
     int wait = 0;
     FIELDS(wait)
@@ -128,7 +129,9 @@ private:
         image_index += snatchRate;
         if (atLeast(image_index, snatchLoopEnd))
             image_index = snatchLoopStart;
-        if (x > view.corner().x + view.width - 76)
+        // Past the panel's edge he is gone; so he is at its mouth, which he would otherwise circle for good when the
+        // pull caught him close to it.
+        if (x > view.corner().x + view.width - 76 || distance(position(), mouth()) < swallowedWithin)
             destroy();
     }
 };

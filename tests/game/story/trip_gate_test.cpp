@@ -152,5 +152,19 @@ TEST_F(GateScene, TheDraggedSonReachesThePhone) {
     ASSERT_TRUE(game.stepUntil([&] { return !exists(kindOf<objSonSuckedIn>); }, 300));
 }
 
+/// Caught right at the phone's mouth, he is swallowed there rather than circling it.
+TEST_F(GateScene, TheDraggedSonCaughtAtTheMouthIsSwallowed) {
+    arrive();
+    game.step(120); // The view settles on Lev.
+    const Point mouth = view.corner() + Point{view.width - 104, view.height * 0.65};
+    for (const Point offset : {Point{0, 0}, Point{-3, 4}, Point{5, -2}}) {
+        SCOPED_TRACE(offset.x);
+        Instance& dragged = spawn(kindOf<objSonSuckedIn>, mouth + offset);
+        dragged.sprite_index = sprSonDragged3;
+        EXPECT_TRUE(game.stepUntil([] { return !exists(kindOf<objSonSuckedIn>); }, 10));
+        destroyAll<objSonSuckedIn>();
+    }
+}
+
 } // namespace
 } // namespace palmora
