@@ -20,9 +20,13 @@ constexpr double pointBlank = 10;
 /// What something is worth in the hand.
 enum class Arms { Fists, Melee, Gun };
 
+/// Hands that hold nothing fire nothing, whatever rounds the count kept from a gun taken out of them: the zebras'
+/// white flash takes the son on without his magnum, and its rounds still stand in his count.
 Arms armsOf(const Hold* hold, int ammo) {
     if (hold && hold->swing)
         return hold->item ? Arms::Melee : Arms::Fists;
+    if (hold && !hold->item && !hold->gun)
+        return Arms::Fists;
     return ammo > 0 ? Arms::Gun : Arms::Fists;
 }
 
