@@ -20,20 +20,26 @@ constexpr double pointBlank = 10;
 /// What something is worth in the hand.
 enum class Arms { Fists, Melee, Gun };
 
-/// Hands that hold nothing fire nothing, whatever rounds the count kept from a gun taken out of them: the zebras'
-/// white flash takes the son on without his magnum, and its rounds still stand in his count.
 Arms armsOf(const Hold* hold, int ammo) {
     if (hold && hold->swing)
         return hold->item ? Arms::Melee : Arms::Fists;
-    if (hold && !hold->item && !hold->gun)
-        return Arms::Fists;
     return ammo > 0 ? Arms::Gun : Arms::Fists;
+}
+
+/// His own empty hands, when they have neither a blow nor a gun, fire nothing, whatever rounds the count kept from a
+/// gun taken out of them: the zebras' white flash takes the son on without his magnum, and its rounds still stand in
+/// his count. Something carried in both hands, as the suitcase, is not his empty hands.
+bool holdsNothingToFire(const objPlayer& player, const Hold* shown) {
+    return shown && shown == holdFor(player, KindId{}) && !shown->swing && !shown->gun;
 }
 
 Arms armsOf(const objPlayer& player) {
     if (player.is<objPlayerSwanChainsaw>())
         return Arms::Melee;
-    return armsOf(holdShownBy(player.sprite_index), player.ammo);
+    const Hold* shown = holdShownBy(player.sprite_index);
+    if (holdsNothingToFire(player, shown))
+        return Arms::Fists;
+    return armsOf(shown, player.ammo);
 }
 
 Arms armsOf(const objPlayer& player, const Instance& item) {
