@@ -81,6 +81,13 @@ bool isWorthLettingGo(const objPlayer& player) {
     return holdsEmptyGun(player) && !(player.kind() == kindOf<objZazed> && global.magammo > 0);
 }
 
+/// The soldier's gun with his knife drawn over it; an empty gun reloads only once he has put the knife away.
+bool hasKnifeOverEmptyGun(const objPlayer& player) {
+    const std::string_view walk = nameOf(player.sprite_index);
+    return player.kind() == kindOf<objZazed> && walk.starts_with("sprZazedWalkKnife") &&
+           player.sprite_index != sprZazedWalkKnife && player.ammo <= 0 && global.magammo > 0;
+}
+
 bool isHeavy(const Instance& enemy) {
     return isOneOf(enemy.kind(), kindOf<objEGangFat>, kindOf<objEMafiaFat>, kindOf<objFatPolice>);
 }
@@ -163,6 +170,9 @@ bool Fighter::fight(const objPlayer& player) {
         hands_.tap(Key::MouseRight, 10);
         return true;
     }
+    // With rounds to spare, the knife goes away again so that the empty gun is reloaded.
+    if (hasKnifeOverEmptyGun(player))
+        hands_.tap(Key::MouseRight, 10);
     const Instance* inSight = mostPressing(player);
     const Errand anyEnemy = nearestOf(kindOf<objEnemy>, swingRange / 2, anyone);
     if (hasStalled() && anyEnemy.target) {
@@ -279,7 +289,7 @@ void Fighter::charge(const objPlayer& player, const Instance& enemy) {
     hands_.aim(player, enemy.position());
     hands_.walk(player, enemy.position(), swingRange / 2);
     if (distance(player.position(), enemy.position()) < swingRange)
-        hands_.press(holdsEmptyGun(player) ? Key::MouseRight : Key::MouseLeft);
+        hands_.press(isWorthLettingGo(player) ? Key::MouseRight : Key::MouseLeft);
 }
 
 void Fighter::finishOff(const objPlayer& player, const Instance& body) {
