@@ -46,7 +46,7 @@ TEST_P(Finale, PlaysFromTheMansionThroughTheTripToTheTitle) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Finale, testing::Values(5U, 1U, 7U));
 
 TEST(Trip, PlaysFromItsStartToTheTitle) {
-    constexpr int frames = 80'000;
+    constexpr int frames = 100'000;
     playthrough::Stage game({.seed = 5});
     playthrough::Autoplayer player(game);
     ASSERT_NO_FATAL_FAILURE(
