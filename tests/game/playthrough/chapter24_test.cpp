@@ -91,7 +91,7 @@ TEST_F(TakeOver, SurvivesAPauseEveryFewSeconds) {
 /// Random input in each room of the house, carried back by the automatic player between turns so that every room
 /// sees some of it.
 TEST_F(TakeOver, SurvivesAMonkeyInEachRoom) {
-    constexpr int framesOfMonkey = 3000;
+    constexpr int framesOfMonkey = 5000; // Four rooms: 20,000 frames in the chapter.
     constexpr int turn = 500;
     for (const Room room : {rmSonMansionFloor1, rmSonMansionFloor2, rmSonMansionFloor3, rmSonMansionFloor4}) {
         SCOPED_TRACE(nameOf(room));

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, TheAbyssMishaps, testing::Bool(
 
 /// Random input in each room of the chapter, carried on by the automatic player between turns.
 TEST(TheAbyssMonkey, SurvivesAMonkeyInEachRoom) {
-    constexpr int framesOfMonkey = 3000;
+    constexpr int framesOfMonkey = 5000; // Four rooms: 20,000 frames in the chapter.
     constexpr int turn = 500;
     Stage game({.seed = 264});
     for (const Room room : {rmLodge1, rmLodge2, rmLodge3, rmLodge4}) {
