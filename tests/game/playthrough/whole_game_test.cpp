@@ -1,11 +1,10 @@
 #include "frame/globals.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/trip.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "runtime/room.hpp"
 #include "runtime/snapshot.hpp"
-#include "story/chapter25/cast_roll.hpp"
-#include "world/trip_screen.hpp"
 
 #include <chrono>
 #include <iostream>
@@ -21,46 +20,14 @@ namespace {
 using playtest::Autoplayer;
 using playtest::Stage;
 
-/// The first room of each chapter as the story reaches it, then every room of the trip.
-constexpr Room milestones[] = {
-    rmTutorialFloor1,
-    rmFansLevel1Floor1,
-    rmMallFloor1,
-    rmNewsPaperFloor1,
-    rmPoliceStationFloor1,
-    rmCourt,
-    rmCasinoFloor1,
-    rmFansLevel3Floor1,
-    rmHenchmanLevel1Floor1,
-    rmFansLevel2Floor1,
-    rmJungle1,
-    rmSewersEntrance,
-    rmBoatDock,
-    rmFansLevel5Floor1,
-    rmSubwayPlatform,
-    rmOceanSide,
-    rmMethLabFloor1,
-    rmCamp3Night,
-    rmPowerPlant2,
-    rmBikerBar,
-    rmRatLevel1Floor1,
-    rmRatLevel2Floor1,
-    rmRatLevel3Floor1,
-    rmStripClubEntrance,
-    rmBankEntrance,
-    rmNightmareFloor1,
-    rmSonMansionFloor1,
-    rmLSDIntro,
-    rmLSDFloor1,
-    rmBearBoss,
-    rmLSDGate,
-    rmZebraBoss,
-    rmZebraBossAftermath,
-    rmLSDFloor3,
-    rmTigersDen,
-    rmLSDFloor4,
-    rmSwanBoss,
-    rmLSDRoof,
+/// The first room of each chapter as the story reaches it; the trip's rooms follow.
+constexpr Room chapters[] = {
+    rmTutorialFloor1,  rmFansLevel1Floor1, rmMallFloor1,       rmNewsPaperFloor1,      rmPoliceStationFloor1,
+    rmCourt,           rmCasinoFloor1,     rmFansLevel3Floor1, rmHenchmanLevel1Floor1, rmFansLevel2Floor1,
+    rmJungle1,         rmSewersEntrance,   rmBoatDock,         rmFansLevel5Floor1,     rmSubwayPlatform,
+    rmOceanSide,       rmMethLabFloor1,    rmCamp3Night,       rmPowerPlant2,          rmBikerBar,
+    rmRatLevel1Floor1, rmRatLevel2Floor1,  rmRatLevel3Floor1,  rmStripClubEntrance,    rmBankEntrance,
+    rmNightmareFloor1, rmSonMansionFloor1,
 };
 
 /// Several times what the longest chapter takes from the one milestone to the next, dying and rewinding on the way.
@@ -71,13 +38,6 @@ constexpr int framesForTheGame = 1'000'000;
 constexpr int framesOfTheOpening = 5 * stepsPerSecond + 10;
 /// The title fades in before it takes a key.
 constexpr int framesOfTheTitleFadingIn = 2 * stepsPerSecond;
-/// The roll's bars, six cards and the empty one standing out its time, the cast, and the fade to the title.
-const int framesOfCredits = 120 + 7 * 582 + castRollFrames() + 300;
-
-bool areTheCreditsRolling() {
-    const objLSD* trip = first<objLSD>();
-    return trip && trip->on;
-}
 
 int titleSelection() {
     Instance* title = first(kindOf<objTitleScreen>);
@@ -122,16 +82,19 @@ struct WholeGame : testing::TestWithParam<unsigned> {
 
 TEST_P(WholeGame, PlaysFromBootThroughEveryChapterAndTheTripToTheCreditsAndTheTitle) {
     ASSERT_NO_FATAL_FAILURE(chooseNewGame());
+    std::vector<Room> milestones(std::begin(chapters), std::end(chapters));
+    milestones.insert(milestones.end(), std::begin(playthrough::tripRooms), std::end(playthrough::tripRooms));
     Room reached = rmIntro;
     for (const Room milestone : milestones) {
         ASSERT_TRUE(player.playUntil(milestone, framesBetweenMilestones)) << progress(nameOf(milestone), reached);
         reached = milestone;
         report(nameOf(milestone));
     }
-    ASSERT_TRUE(player.playUntil(areTheCreditsRolling, framesBetweenMilestones)) << progress("the credits", reached);
+    ASSERT_TRUE(player.playUntil(playthrough::areTheCreditsRolling, framesBetweenMilestones))
+        << progress("the credits", reached);
     report("the credits");
     // Nobody has to press anything while the credits roll: they end at the title by themselves.
-    ASSERT_TRUE(game.until(rmTitle, framesOfCredits)) << progress("the title", reached);
+    ASSERT_TRUE(game.until(rmTitle, playthrough::framesOfCredits())) << progress("the title", reached);
     report("the title");
     EXPECT_LE(stepCount(), framesForTheGame) << player.deaths << " deaths";
     playthrough::expectNothingMissing(game);
