@@ -20,14 +20,15 @@ namespace {
 using playtest::Autoplayer;
 using playtest::Stage;
 
-/// The first room of each chapter as the story reaches it; the trip's rooms follow.
+/// The first room of each chapter as the story reaches it, and the first floor of its level where rooms that lead in
+/// come before it; the trip's rooms follow.
 constexpr Room chapters[] = {
-    rmTutorialFloor1,  rmFansLevel1Floor1, rmMallFloor1,       rmNewsPaperFloor1,      rmPoliceStationFloor1,
-    rmCourt,           rmCasinoFloor1,     rmFansLevel3Floor1, rmHenchmanLevel1Floor1, rmFansLevel2Floor1,
-    rmJungle1,         rmSewersEntrance,   rmBoatDock,         rmFansLevel5Floor1,     rmSubwayPlatform,
-    rmOceanSide,       rmMethLabFloor1,    rmCamp3Night,       rmPowerPlant2,          rmBikerBar,
-    rmRatLevel1Floor1, rmRatLevel2Floor1,  rmRatLevel3Floor1,  rmStripClubEntrance,    rmBankEntrance,
-    rmNightmareFloor1, rmSonMansionFloor1,
+    rmTutorialFloor1, rmFansLevel1Floor1, rmMallFloor1,       rmNewsPaperFloor1,      rmPoliceStationFloor1,
+    rmCourt,          rmCasinoFloor1,     rmFansLevel3Floor1, rmHenchmanLevel1Floor1, rmFansLevel2Floor1,
+    rmJungle1,        rmSewersEntrance,   rmBoatDock,         rmFansLevel5Floor1,     rmSubwayPlatform,
+    rmOceanSide,      rmDayJungle1,       rmMethLabFloor1,    rmCamp3Night,           rmPowerPlant1,
+    rmBikerBar,       rmRatLevel1Floor1,  rmRatLevel2Floor1,  rmRatLevel3Floor1,      rmStripClubEntrance,
+    rmBankEntrance,   rmNightmareFloor1,  rmSonMansionFloor1,
 };
 
 /// Several times what the longest chapter takes from the one milestone to the next, dying and rewinding on the way.
