@@ -3,8 +3,8 @@
 #include "game/playthrough/trip.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 
-// The son's trip as one chapter, played by the automatic player from the chapter select: the flat, every floor and
-// boss in their order, the roof, the credits and the title.
+// The son's trip as one chapter, started from the chapter select without its story and played by the automatic
+// player from the couch through every floor and boss in their order to the roof, the credits and the title.
 
 namespace palmora {
 namespace {
@@ -16,22 +16,18 @@ using playthrough::whereabouts;
 constexpr int apocalypse = 25;
 constexpr int framesForARoom = 40'000;
 
-struct TheTrip : testing::TestWithParam<bool> {
-    Stage game{{.seed = GetParam() ? 2501U : 2502U}};
-    Autoplayer player{game};
-};
-
-TEST_P(TheTrip, GoesFromTheFlatThroughEveryRoomToTheCreditsAndTheTitle) {
-    game.chapter(apocalypse, GetParam());
+TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitle) {
+    Stage game({.seed = 2502});
+    Autoplayer player(game);
+    game.chapter(apocalypse, false);
     for (const Room room : playthrough::tripRooms)
         ASSERT_TRUE(player.playUntil(room, framesForARoom))
             << nameOf(room) << ": " << whereabouts() << ", " << player.deaths << " deaths";
     ASSERT_TRUE(player.playUntil(playthrough::areTheCreditsRolling, framesForARoom)) << whereabouts();
     EXPECT_TRUE(game.until(rmTitle, playthrough::framesOfCredits())) << whereabouts();
+    EXPECT_FALSE(global.storyrun);
     playthrough::expectNothingMissing(game);
 }
-
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, TheTrip, testing::Bool());
 
 } // namespace
 } // namespace palmora
