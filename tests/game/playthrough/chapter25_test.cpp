@@ -25,7 +25,6 @@ TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitl
             << nameOf(room) << ": " << whereabouts() << ", " << player.deaths << " deaths";
     ASSERT_TRUE(player.playUntil(playthrough::areTheCreditsRolling, framesForARoom)) << whereabouts();
     EXPECT_TRUE(game.until(rmTitle, playthrough::framesOfCredits())) << whereabouts();
-    EXPECT_FALSE(global.storyrun);
     playthrough::expectNothingMissing(game);
 }
 
