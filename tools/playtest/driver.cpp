@@ -1,5 +1,9 @@
 #include "playtest/driver.hpp"
 
+#include "platform/devices.hpp"
+#include "platform/mixer.hpp"
+#include "platform/pacer.hpp"
+#include "platform/renderer.hpp"
 #include "playtest/camera.hpp"
 
 #include <algorithm>
@@ -64,6 +68,26 @@ void Driver::step(int frames) {
             camera_->record(frame_->picture);
         if (!frame_->fileRequests.empty() && nextPick_)
             feed::pickedFile(*std::exchange(nextPick_, std::nullopt));
+    }
+}
+
+void Driver::playInWindow(int slowdown) {
+    using namespace platform;
+    const std::string dataFolder = PALMORA_DATA_FOLDER;
+    Renderer renderer(Renderer::Display::Window, dataFolder);
+    Mixer mixer(dataFolder);
+    Devices devices;
+    Pacer pacer(Pacer::Clock::now());
+    const double slower = (std::max(slowdown, 1) - 1) * 1000.0 / stepsPerSecond;
+    while (devices.poll() && !hasGameEnded()) {
+        setWindowSize(roundToInt(renderer.size().x), roundToInt(renderer.size().y));
+        frame_ = &runFrame();
+        mixer.play(frame_->soundAheadOfStall());
+        renderer.play(frame_->picture);
+        renderer.present();
+        if (!devices.waitUntil(pacer.next(Pacer::Clock::now(), frame_->stallMilliseconds + slower)))
+            break;
+        mixer.play(frame_->soundAfterStall());
     }
 }
 

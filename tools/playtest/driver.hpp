@@ -51,6 +51,10 @@ public:
     void shot(const std::string& pngFile);
     Colour pixel(Point inWindow);
 
+    /// Hands the game as it stands to a real window, its keyboard, mouse and sound, until the window is closed: for
+    /// playing a room by hand that a script has set up. `slowdown` stretches each frame's time, 1 being full speed.
+    void playInWindow(int slowdown = 1);
+
     const std::string& saveFolder() const { return saveFolder_; }
     /// The answer to the next file the game asks for: a path, or empty to choose nothing. Without one, the question
     /// stays unanswered, as a player who walks away leaves it.

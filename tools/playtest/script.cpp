@@ -258,6 +258,7 @@ constexpr Command commands[] = {
     {"editor", openEditor},
     {"aim", aim},
     {"type", type},
+    {"window", [](Session& s, Words& w) { s.game.playInWindow(w.atEnd() ? 1 : w.count(16)); }},
 };
 
 } // namespace

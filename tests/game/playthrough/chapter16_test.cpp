@@ -1,3 +1,4 @@
+#include "assets/figures.hpp"
 #include "frame/effector.hpp"
 #include "frame/globals.hpp"
 #include "game/game_test.hpp"
@@ -118,6 +119,26 @@ TEST_F(CasualtiesMishaps, SurvivesAPauseEveryFewSeconds) {
                                                         framesForTheChapter / framesBetweenPauses);
     EXPECT_TRUE(hasReachedTheStore()) << whereabouts();
     EXPECT_GT(pauses, 10);
+}
+
+/// After a rewind the automatic player's sergeant may stand with his knife drawn over an empty gun and a clip to spare;
+/// he puts the knife away so that the gun is reloaded, rather than walking the rest of the chapter with the clip
+/// unused.
+TEST(CasualtiesRounds, AKnifeOverAnEmptyGunIsPutAwayToReload) {
+    constexpr int framesToReload = 300;
+    constexpr int clip = 20;
+    Stage game{{.seed = 166}};
+    Autoplayer player{game};
+    game.arena();
+    global.xbox = false; // On the mouse, whose right button the automatic player uses.
+    auto& sergeant = dynamic_cast<objPlayer&>(spawn(kindOf<objZazed>, {320, 240}));
+    sergeant.sprite_index = sprZazedWalkKnifeMachinegun;
+    sergeant.ammo = 0;
+    global.magammo = clip;
+    ASSERT_TRUE(player.playUntil([&] { return sergeant.ammo == clip; }, framesToReload))
+        << nameOf(sergeant.sprite_index) << " with " << sergeant.ammo << " rounds and " << global.magammo
+        << " to spare";
+    EXPECT_EQ(global.magammo, 0);
 }
 
 /// Random input in each room of the chapter, carried back by the automatic player between turns.

@@ -32,10 +32,12 @@ struct Arrival {
     Point from;
     Point shift;
     Point walk;
+    int rounds = 0; ///< Left in his count by a gun that is no longer in his hands.
 };
 
-/// The launcher leaves the zebra's hall with him where he stands, empty-handed.
-constexpr Arrival fromTheZebraHall{rmZebraBossAftermath, {384, 288}, {0, 0}, {0, 0}};
+/// The launcher leaves the zebra's hall with him where he stands, empty-handed, and the rounds of the magnum he shot
+/// the zebra with still stand in his count.
+constexpr Arrival fromTheZebraHall{rmZebraBossAftermath, {384, 288}, {0, 0}, {0, 0}, 4};
 /// The ballroom's service stair, walking east.
 constexpr Arrival fromTheBallroom{rmLSDFloor3, {733, 64}, {-576, 384}, {1, 0}};
 /// The den's west door, walking west; where on that wall it lies is the den's, and the east hall takes him anywhere
@@ -48,6 +50,7 @@ void arrive(Stage& game, const Arrival& arrival, Sprite holding) {
     spawn(kindOf<objLSD>, {0, 0});
     auto& son = dynamic_cast<objPlayer&>(spawn(kindOf<objSonLSD>, arrival.from));
     son.sprite_index = holding;
+    son.ammo = arrival.rounds;
     carryPlayer(son, arrival.walk, arrival.shift);
     requestRoom(arrival.room);
     ASSERT_TRUE(game.until(arrival.room, 200));

@@ -26,10 +26,20 @@ Arms armsOf(const Hold* hold, int ammo) {
     return ammo > 0 ? Arms::Gun : Arms::Fists;
 }
 
+/// His own empty hands, when they have neither a blow nor a gun, fire nothing, whatever rounds the count kept from a
+/// gun taken out of them: the zebras' white flash takes the son on without his magnum, and its rounds still stand in
+/// his count. Something carried in both hands, as the suitcase, is not his empty hands.
+bool holdsNothingToFire(const objPlayer& player, const Hold* shown) {
+    return shown && shown == holdFor(player, KindId{}) && !shown->swing && !shown->gun;
+}
+
 Arms armsOf(const objPlayer& player) {
     if (player.is<objPlayerSwanChainsaw>())
         return Arms::Melee;
-    return armsOf(holdShownBy(player.sprite_index), player.ammo);
+    const Hold* shown = holdShownBy(player.sprite_index);
+    if (holdsNothingToFire(player, shown))
+        return Arms::Fists;
+    return armsOf(shown, player.ammo);
 }
 
 Arms armsOf(const objPlayer& player, const Instance& item) {
@@ -69,6 +79,13 @@ bool holdsEmptyGun(const objPlayer& player) {
 /// empty clip is no reason to press it.
 bool isWorthLettingGo(const objPlayer& player) {
     return holdsEmptyGun(player) && !(player.kind() == kindOf<objZazed> && global.magammo > 0);
+}
+
+/// The soldier's gun with his knife drawn over it; an empty gun reloads only once he has put the knife away.
+bool hasKnifeOverEmptyGun(const objPlayer& player) {
+    const std::string_view walk = nameOf(player.sprite_index);
+    return player.kind() == kindOf<objZazed> && walk.starts_with("sprZazedWalkKnife") &&
+           player.sprite_index != sprZazedWalkKnife && player.ammo <= 0 && global.magammo > 0;
 }
 
 bool isHeavy(const Instance& enemy) {
@@ -153,6 +170,9 @@ bool Fighter::fight(const objPlayer& player) {
         hands_.tap(Key::MouseRight, 10);
         return true;
     }
+    // With rounds to spare, the knife goes away again so that the empty gun is reloaded.
+    if (hasKnifeOverEmptyGun(player))
+        hands_.tap(Key::MouseRight, 10);
     const Instance* inSight = mostPressing(player);
     const Errand anyEnemy = nearestOf(kindOf<objEnemy>, swingRange / 2, anyone);
     if (hasStalled() && anyEnemy.target) {
@@ -269,7 +289,7 @@ void Fighter::charge(const objPlayer& player, const Instance& enemy) {
     hands_.aim(player, enemy.position());
     hands_.walk(player, enemy.position(), swingRange / 2);
     if (distance(player.position(), enemy.position()) < swingRange)
-        hands_.press(holdsEmptyGun(player) ? Key::MouseRight : Key::MouseLeft);
+        hands_.press(isWorthLettingGo(player) ? Key::MouseRight : Key::MouseLeft);
 }
 
 void Fighter::finishOff(const objPlayer& player, const Instance& body) {
