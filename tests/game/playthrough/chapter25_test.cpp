@@ -1,3 +1,4 @@
+#include "enemies/enemy.hpp"
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
 #include "game/playthrough/trip.hpp"
@@ -22,7 +23,8 @@ TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitl
     game.chapter(apocalypse, false);
     for (const Room room : playthrough::tripRooms)
         ASSERT_TRUE(player.playUntil(room, framesForARoom))
-            << nameOf(room) << ": " << whereabouts() << ", " << player.deaths << " deaths";
+            << nameOf(room) << ": " << whereabouts() << " with " << count<objEnemy>() << " enemies, " << player.deaths
+            << " deaths";
     ASSERT_TRUE(player.playUntil(playthrough::areTheCreditsRolling, framesForARoom)) << whereabouts();
     EXPECT_TRUE(game.until(rmTitle, playthrough::framesOfCredits())) << whereabouts();
     playthrough::expectNothingMissing(game);
