@@ -1,4 +1,5 @@
 #include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/trip.hpp"
 #include "world/trip_screen.hpp"
 
 // The automatic player plays the finale through as one story from the chapter select: the mansion, the son's whole
@@ -7,10 +8,9 @@
 namespace palmora {
 namespace {
 
+using playthrough::tripRooms;
 using playthrough::whereabouts;
 
-constexpr Room theTrip[] = {rmLSDIntro,  rmLSDFloor1, rmBearBoss,  rmLSDGate,  rmZebraBoss, rmZebraBossAftermath,
-                            rmLSDFloor3, rmTigersDen, rmLSDFloor4, rmSwanBoss, rmLSDRoof};
 constexpr Room theMansion[] = {rmSonMansionFloor1, rmSonMansionFloor2, rmSonMansionFloor3, rmSonMansionFloor4};
 
 /// The roll names the studio on its cards and then the cast, and the trip is over when the title comes up.
@@ -38,7 +38,7 @@ struct Finale : testing::TestWithParam<unsigned> {
 TEST_P(Finale, PlaysFromTheMansionThroughTheTripToTheTitle) {
     constexpr int frames = 100'000;
     std::vector<Room> milestones(std::begin(theMansion), std::end(theMansion));
-    milestones.insert(milestones.end(), std::begin(theTrip), std::end(theTrip));
+    milestones.insert(milestones.end(), std::begin(tripRooms), std::end(tripRooms));
     ASSERT_NO_FATAL_FAILURE(playthrough::playStoryThrough(game, player, 24, milestones, frames));
     playOnThroughTheCreditsToTheTitle(game, player, frames);
 }
@@ -50,7 +50,7 @@ TEST(Trip, PlaysFromItsStartToTheTitle) {
     playthrough::Stage game({.seed = 5});
     playthrough::Autoplayer player(game);
     ASSERT_NO_FATAL_FAILURE(
-        playthrough::playStoryThrough(game, player, 25, {std::begin(theTrip), std::end(theTrip)}, frames));
+        playthrough::playStoryThrough(game, player, 25, {std::begin(tripRooms), std::end(tripRooms)}, frames));
     playOnThroughTheCreditsToTheTitle(game, player, frames);
 }
 
