@@ -18,7 +18,7 @@ constexpr int apocalypse = 25;
 constexpr int framesForARoom = 40'000;
 
 TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitle) {
-    Stage game({.seed = 2502});
+    Stage game({.seed = 5});
     Autoplayer player(game);
     game.chapter(apocalypse, false);
     for (const Room room : playthrough::tripRooms)
