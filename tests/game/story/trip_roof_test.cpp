@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "assets/songs.hpp"
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
@@ -125,8 +128,9 @@ TEST_F(RainbowRoof, TheClimbEndsAboveTheRoomAndStartsTheCreditsOnce) {
     }
 }
 
-/// After the last card has stood, the cast rises through the picture; then the roof fades to the title, and the trip
-/// screen does not go with it.
+/// After the last card has stood, the cast rises through the picture: Lev first, the hurricane last, and between them
+/// the squad's two, Rooke's wife, the Wreckers' leader and the man who drove the firebug, in the order that the story
+/// brings them in. Then the roof fades to the title, and the trip screen does not go with it.
 TEST_F(RainbowRoof, TheRollEndsAtTheTitleWithoutTheTrip) {
     arrive({320, foot - 1});
     ASSERT_TRUE(game.stepUntil([&] { return trip->on; }, 600));
@@ -134,15 +138,24 @@ TEST_F(RainbowRoof, TheRollEndsAtTheTitleWithoutTheTrip) {
     game.step(lastCardHasStood);
     EXPECT_TRUE(inRoom(rmLSDRoof));
     EXPECT_EQ(trip->cards.current, CreditCards::last);
-    bool first = false, last = false;
+
+    constexpr std::string_view inTheirTurn[] = {"LEV MARAKOV", "DEACON", "BISCUIT", "JUNE ROOKE",
+                                                "MAGPIE",      "TULL",   "KESTRUNE"};
+    std::vector<int> cameUp(std::size(inTheirTurn), -1);
+    int frame = 0;
     ASSERT_TRUE(game.stepUntil(
         [&] {
-            first |= game.drewText("LEV MARAKOV");
-            last |= game.drewText("KESTRUNE");
+            ++frame;
+            for (std::size_t i = 0; i < std::size(inTheirTurn); ++i)
+                if (cameUp[i] < 0 && game.drewText(inTheirTurn[i]))
+                    cameUp[i] = frame;
             return inRoom(rmTitle);
         },
         castRollFrames() + 200));
-    EXPECT_TRUE(first && last) << "the whole cast has risen";
+    for (std::size_t i = 0; i < std::size(inTheirTurn); ++i)
+        EXPECT_GE(cameUp[i], 0) << inTheirTurn[i] << " never came up";
+    EXPECT_TRUE(std::ranges::adjacent_find(cameUp, std::greater_equal{}) == cameUp.end())
+        << "they rise in the order the story meets them";
     EXPECT_FALSE(exists<objLSD>());
 }
 
