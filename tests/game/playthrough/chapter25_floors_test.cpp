@@ -43,6 +43,8 @@ constexpr Arrival fromTheBallroom{rmLSDFloor3, {733, 64}, {-576, 384}, {1, 0}};
 /// The den's west door, walking west; where on that wall it lies is the den's, and the east hall takes him anywhere
 /// along it.
 constexpr Arrival fromTheDen{rmLSDFloor4, {24, 240}, {608, 384}, {-1, 0}};
+/// The same door's foot, where the den's fight most often leaves him.
+constexpr Arrival fromTheDensDoorFoot{rmLSDFloor4, {24, 276}, {608, 384}, {-1, 0}};
 
 /// He has come on the trip from `arrival`'s room before it, with the trip on the screen and `holding` in his hands.
 void arrive(Stage& game, const Arrival& arrival, Sprite holding) {
@@ -83,6 +85,7 @@ const Floor floors[] = {
     {"Ballroom", fromTheZebraHall, sprSonWalkUnarmedLSD, rmLSDFloor3, {-576, 384}},
     {"CasinoFloor", fromTheBallroom, sprSonWalkUnarmedLSD, rmTigersDen, {1280, -64}},
     {"TopFloor", fromTheDen, sprSonWalkUnarmedLSD, rmSwanBoss, {256, 736}},
+    {"TopFloorFromTheDoorsFoot", fromTheDensDoorFoot, sprSonWalkUnarmedLSD, rmSwanBoss, {256, 736}},
 };
 
 void PrintTo(const Floor& floor, std::ostream* out) {

@@ -17,8 +17,10 @@ using playthrough::whereabouts;
 constexpr int apocalypse = 25;
 constexpr int framesForARoom = 40'000;
 
-TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitle) {
-    Stage game({.seed = 5});
+struct TripWithoutItsStory : testing::TestWithParam<unsigned> {};
+
+TEST_P(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitle) {
+    Stage game({.seed = GetParam()});
     Autoplayer player(game);
     game.chapter(apocalypse, false);
     for (const Room room : playthrough::tripRooms)
@@ -29,6 +31,9 @@ TEST(TripWithoutItsStory, GoesFromTheCouchThroughEveryRoomToTheCreditsAndTheTitl
     EXPECT_TRUE(game.until(rmTitle, playthrough::framesOfCredits())) << whereabouts();
     playthrough::expectNothingMissing(game);
 }
+
+/// On 2502 the den sends him on from the foot of its west door, as the story's own run does.
+INSTANTIATE_TEST_SUITE_P(Seeds, TripWithoutItsStory, testing::Values(5U, 2502U));
 
 } // namespace
 } // namespace palmora
