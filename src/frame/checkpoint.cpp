@@ -60,6 +60,7 @@ void unload_rooms(Room firstRoom) {
 }
 
 void finishRewind(const Checkpoint& checkpoint) {
+    global.rewinding = false;
     if (currentRoom() != checkpoint.room)
         return;
     announceLoad();
@@ -134,13 +135,17 @@ bool scrLoadFloor() {
 }
 
 void rewindToLevelCheckpoint() {
-    custom_game_load(levelSlot);
+    // Until the level's first floor is back (finishRewind), R has nothing of its own to put back.
+    global.rewinding = custom_game_load(levelSlot);
     scrRestartMusic();
     if (!isPlaying(global.currentsong))
         scrPlaySong(global.currentsong);
 }
 
 void restartFloor() {
+    // A floor put back in the middle of a rewind would be left behind by it, and its level half forgotten.
+    if (global.rewinding)
+        return;
     if (scrLoadFloor())
         return;
     if (!canRewind())

@@ -178,6 +178,36 @@ TEST_F(Checkpoints, ARewindRebuildsTheLevelAndItsFloorsStayClearedAfterwards) {
     }
 }
 
+/// Dead on the second floor, the player chooses REWIND and presses R while the tape winds back: whenever R comes,
+/// the level is back at its first floor with him alive there, and the cleared second floor is built anew.
+TEST_F(Checkpoints, RDuringARewindIsIgnoredUntilTheLevelIsBack) {
+    for (int stepsBeforeR = 0; stepsBeforeR <= 16; ++stepsBeforeR) {
+        SCOPED_TRACE(stepsBeforeR);
+        enterFloor(rmFansLevel2Floor1, {cop()});
+        custom_game_save(levelSlot);
+        enterFloor(rmFansLevel2Floor2, {cop(), bystander()});
+        scrSaveFloor();
+        destroyAll<objEnemy>();
+        killPlayer();
+        game.step();
+        game.tap(Key::Escape);
+        ASSERT_TRUE(game.until(rmPause, 5));
+        game.step(25);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(stepsBeforeR);
+        game.tap(Key::R);
+        game.step(30);
+
+        EXPECT_EQ(currentRoom(), rmFansLevel2Floor1);
+        EXPECT_EQ(count<objPlayer>(), 1);
+        EXPECT_FALSE(exists<objPlayerDead>());
+        EXPECT_FALSE(global.rewinding);
+        game.enter(rmFansLevel2Floor2);
+        EXPECT_EQ(count<objEnemy>(), 1);
+    }
+}
+
 TEST_F(Checkpoints, TheLevelsSongReturnsAfterADeathBeyondLevelClear) {
     scrPlaySong(musMall);
     enterFloor(rmMallFloor2, {cop(), bystander()});

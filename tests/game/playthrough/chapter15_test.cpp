@@ -132,9 +132,8 @@ TEST(WithdrawalPauses, SurvivesAPauseEveryFewSeconds) {
 /// Seed 155: after a run of quick deaths on the cook floor the automatic player chooses REWIND while his body still
 /// lies there and presses R as the tape comes back. The ground floor forgets its visit, but he stays where he was;
 /// when he comes down again with the top floor cleared, the ground floor is built anew and opens the objective
-/// again, and nothing can close it. The fault lies in a rewind that meets a restart; this is kept here, off, until
-/// that is mended.
-TEST(WithdrawalRewind, DISABLED_ARewindThatMeetsARestartStillLeavesALevelThatCanBeFinished) {
+/// again, and nothing can close it. R now waits until the rewind is over.
+TEST(WithdrawalRewind, ARewindThatMeetsARestartStillLeavesALevelThatCanBeFinished) {
     Stage game{{.seed = 155}};
     Autoplayer player{game};
     game.chapter(withdrawal, false);
