@@ -44,6 +44,7 @@ void restore(const Checkpoint& checkpoint) {
 
 /// Puts the floor back in place and enters it again, so that its room-start handlers run.
 void reloadFloor(const Checkpoint& checkpoint) {
+    global.floorputback = stepCount();
     announceLoad();
     restore(checkpoint);
     setRoomPersistent(true);
@@ -95,6 +96,14 @@ void load(std::string_view slot, const Checkpoint& checkpoint) {
     fadeInAgain();
 }
 
+/// The arrival that a restart's re-entry makes is the one that was put back. Saved again a step later, the floor would
+/// run a step further with every restart: a shot in flight as he first came in would be nearer each time, until it met
+/// him as he came back, and R would only ever bring back his body.
+bool isTheArrivalPutBack() {
+    const std::int64_t since = stepCount() - global.floorputback;
+    return global.floorputback >= 0 && since >= 0 && since <= 1 && currentRoom() == global.room;
+}
+
 } // namespace
 
 void custom_game_save(std::string_view slot) {
@@ -122,6 +131,8 @@ bool canRewind() {
 }
 
 void scrSaveFloor() {
+    if (isTheArrivalPutBack())
+        return;
     custom_game_save(floorSlot);
 }
 

@@ -208,6 +208,23 @@ TEST_F(Checkpoints, RDuringARewindIsIgnoredUntilTheLevelIsBack) {
     }
 }
 
+/// Something on its way across the floor as he arrives, such as a shot, is as far from him after every restart as it
+/// was the first time, however often he dies and presses R.
+TEST_F(Checkpoints, EveryRestartPutsBackTheSameArrival) {
+    enterFloor(rmLevelTest, {cop(), bystander()});
+    Instance& shot = spawn(kindOf<objSolid>, {20, 20});
+    shot.setMotion(0, 3);
+    scrSaveFloor();
+    std::vector<double> xs;
+    for (int restart = 0; restart < 4; ++restart) {
+        dieAndPressR();
+        game.step(10);
+        ASSERT_EQ(count<objPlayer>(), 1);
+        xs.push_back(first(kindOf<objSolid>)->x);
+    }
+    EXPECT_EQ(xs, std::vector<double>(4, xs.front()));
+}
+
 TEST_F(Checkpoints, TheLevelsSongReturnsAfterADeathBeyondLevelClear) {
     scrPlaySong(musMall);
     enterFloor(rmMallFloor2, {cop(), bystander()});
