@@ -66,8 +66,8 @@ bool isOutOfRounds(const objPlayer& player) {
 
 /// After a call on the walkie-talkie the soldier walks empty-handed, and has no knife to draw.
 bool hasKnifeToDraw(const objPlayer& player) {
-    return player.sprite_index != sprZazedWalkUnarmed &&
-           nameOf(player.sprite_index).find("Knife") == std::string_view::npos;
+    const Hold* held = holdShownBy(player.sprite_index);
+    return player.sprite_index != sprZazedWalkUnarmed && !(held && held->swing);
 }
 
 bool holdsEmptyGun(const objPlayer& player) {
@@ -83,9 +83,9 @@ bool isWorthLettingGo(const objPlayer& player) {
 
 /// The soldier's gun with his knife drawn over it; an empty gun reloads only once he has put the knife away.
 bool hasKnifeOverEmptyGun(const objPlayer& player) {
-    const std::string_view walk = nameOf(player.sprite_index);
-    return player.kind() == kindOf<objZazed> && walk.starts_with("sprZazedWalkKnife") &&
-           player.sprite_index != sprZazedWalkKnife && player.ammo <= 0 && global.magammo > 0;
+    const Hold* held = holdShownBy(player.sprite_index);
+    const bool knifeOverGun = held && held->swing && scrIsGun(held->item);
+    return player.kind() == kindOf<objZazed> && knifeOverGun && player.ammo <= 0 && global.magammo > 0;
 }
 
 bool isHeavy(const Instance& enemy) {
