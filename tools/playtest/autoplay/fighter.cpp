@@ -135,7 +135,9 @@ bool isWellCovered(Point place) {
 
 } // namespace
 
-void Fighter::startAfresh() {
+void Fighter::startAfresh(int deathsOnArrival) {
+    constexpr int holdBackPerDeath = stepsPerSecond / 2;
+    framesToHoldBack_ = deathsOnArrival > 0 ? hands_.roll(holdBackPerDeath * deathsOnArrival) : 0;
     detourForGun_ = 60 + hands_.roll(500);
     longestRush_ = 50 + hands_.roll(40);
     firstQuarry_ = hands_.roll(1000);
@@ -162,7 +164,21 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
     return best;
 }
 
+bool Fighter::holdsBack(const objPlayer& player) {
+    if (framesToHoldBack_ <= 0)
+        return false;
+    --framesToHoldBack_;
+    const Instance* inSight = mostPressing(player);
+    if (inSight && (armsOf(player) == Arms::Gun || distance(player.position(), inSight->position()) < 2 * swingRange))
+        return false;
+    if (inSight)
+        hands_.aim(player, inSight->position());
+    return true;
+}
+
 bool Fighter::fight(const objPlayer& player) {
+    if (holdsBack(player))
+        return true;
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
     // The soldier draws his knife, since he picks nothing up; once the post is quiet he has put his gun away.
