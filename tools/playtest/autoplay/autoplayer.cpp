@@ -19,6 +19,8 @@ namespace {
 /// A death this soon after R brought him back says that the floor, as it was saved, gives him no chance.
 constexpr int quickDeath = 2 * stepsPerSecond;
 constexpr int restartsInVainBeforeRewind = 8;
+/// A death this soon after coming back, time after time, asks for another way in.
+constexpr int deathOnArrival = 4 * stepsPerSecond;
 /// In the pause menu, REWIND is one below where the cursor starts.
 constexpr int framesBeforeChoosing = 20;
 constexpr int framesBeforeConfirming = 30;
@@ -59,7 +61,7 @@ void Autoplayer::act() {
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         countDeath();
-        fighter_.startAfresh(restartsInVain_);
+        fighter_.startAfresh(deathsOnArrival_);
     }
     wasDead_ = dead;
     framesAlive_ = dead ? 0 : framesAlive_ + 1;
@@ -81,6 +83,7 @@ void Autoplayer::act() {
 
 void Autoplayer::countDeath() {
     restartsInVain_ = framesAlive_ < quickDeath ? restartsInVain_ + 1 : 0;
+    deathsOnArrival_ = framesAlive_ < deathOnArrival ? deathsOnArrival_ + 1 : 0;
     if (restartsInVain_ >= restartsInVainBeforeRewind && canRewind())
         rewinding_ = true;
 }

@@ -33,6 +33,7 @@ private:
     bool wasDead_ = false;
     int framesAlive_ = 0;
     int restartsInVain_ = 0;
+    int deathsOnArrival_ = 0;
     bool rewinding_ = false;
     int framesPaused_ = 0;
 };

@@ -137,7 +137,9 @@ bool isWellCovered(Point place) {
 
 void Fighter::startAfresh(int deathsOnArrival) {
     constexpr int holdBackPerDeath = stepsPerSecond / 2;
-    framesToHoldBack_ = deathsOnArrival > 0 ? hands_.roll(holdBackPerDeath * deathsOnArrival) : 0;
+    constexpr int mostDeathsThatCount = 8;
+    const int deaths = deathsOnArrival < mostDeathsThatCount ? deathsOnArrival : mostDeathsThatCount;
+    framesToHoldBack_ = deaths > 0 ? hands_.roll(holdBackPerDeath * deaths) : 0;
     detourForGun_ = 60 + hands_.roll(500);
     longestRush_ = 50 + hands_.roll(40);
     firstQuarry_ = hands_.roll(1000);

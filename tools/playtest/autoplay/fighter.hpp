@@ -9,8 +9,9 @@ class Fighter {
 public:
     explicit Fighter(Hands& hands) : hands_(hands) {}
 
-    /// Picks new habits, so that it does not die the same death for ever. After deaths that came hard on arriving,
-    /// the next life begins by letting the floor come to it for a while, the longer the more of them there were.
+    /// Picks new habits, so that it does not die the same death for ever. After a run of deaths that each came soon
+    /// after coming back, the next life begins by letting the floor come to it for a while, the longer the more of
+    /// them there were.
     void startAfresh(int deathsOnArrival = 0);
     /// Plays one frame. Answers false if there is nobody that it can get at.
     bool fight(const objPlayer& player);
