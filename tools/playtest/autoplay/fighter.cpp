@@ -170,6 +170,8 @@ bool Fighter::holdsBack(const objPlayer& player) {
     if (framesToHoldBack_ <= 0)
         return false;
     --framesToHoldBack_;
+    if (isUnderFire(player.position()))
+        return false;
     const Instance* inSight = mostPressing(player);
     if (inSight && (armsOf(player) == Arms::Gun || distance(player.position(), inSight->position()) < 2 * swingRange))
         return false;

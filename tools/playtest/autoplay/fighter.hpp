@@ -31,7 +31,7 @@ private:
     void finishOff(const objPlayer& player, const Instance& body);
     void fetch(const objPlayer& player, const Instance& item);
     bool hasStalled();
-    /// Stands its ground and only looks, unless a gun is in its hands or an enemy at arm's length.
+    /// Stands its ground and only looks, unless it is under fire, has a gun in its hands or an enemy at arm's length.
     bool holdsBack(const objPlayer& player);
     /// Whom to go looking for. In most lives it begins with somebody at random, which takes it in by another door.
     const Instance& quarry(const objPlayer& player, const Instance& nearest);
