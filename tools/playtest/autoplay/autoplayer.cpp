@@ -53,10 +53,6 @@ bool Autoplayer::playUntil(Room room, int maxFrames) {
 }
 
 void Autoplayer::act() {
-    if (inRoom(rmPause)) {
-        workMenus(); // The level is set aside, with him as dead or alive as he was.
-        return;
-    }
     const bool dead = isRestartOnOffer();
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
