@@ -44,6 +44,7 @@ void restore(const Checkpoint& checkpoint) {
 
 /// Puts the floor back in place and enters it again, so that its room-start handlers run.
 void reloadFloor(const Checkpoint& checkpoint) {
+    global.floorputback = stepCount();
     announceLoad();
     restore(checkpoint);
     setRoomPersistent(true);
@@ -60,6 +61,7 @@ void unload_rooms(Room firstRoom) {
 }
 
 void finishRewind(const Checkpoint& checkpoint) {
+    global.rewinding = false;
     if (currentRoom() != checkpoint.room)
         return;
     announceLoad();
@@ -94,6 +96,14 @@ void load(std::string_view slot, const Checkpoint& checkpoint) {
     fadeInAgain();
 }
 
+/// The arrival that a restart's re-entry makes is the one that was put back. Saved again a step later, the floor would
+/// run a step further with every restart: a shot in flight as he first came in would be nearer each time, until it met
+/// him as he came back, and R would only ever bring back his body.
+bool isTheArrivalPutBack() {
+    const std::int64_t since = stepCount() - global.floorputback;
+    return global.floorputback >= 0 && since >= 0 && since <= 1 && currentRoom() == global.room;
+}
+
 } // namespace
 
 void custom_game_save(std::string_view slot) {
@@ -121,6 +131,8 @@ bool canRewind() {
 }
 
 void scrSaveFloor() {
+    if (isTheArrivalPutBack())
+        return;
     custom_game_save(floorSlot);
 }
 
@@ -134,13 +146,17 @@ bool scrLoadFloor() {
 }
 
 void rewindToLevelCheckpoint() {
-    custom_game_load(levelSlot);
+    // Until the level's first floor is back (finishRewind), R has nothing of its own to put back.
+    global.rewinding = custom_game_load(levelSlot);
     scrRestartMusic();
     if (!isPlaying(global.currentsong))
         scrPlaySong(global.currentsong);
 }
 
 void restartFloor() {
+    // A floor put back in the middle of a rewind would be left behind by it, and its level half forgotten.
+    if (global.rewinding)
+        return;
     if (scrLoadFloor())
         return;
     if (!canRewind())

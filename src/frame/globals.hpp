@@ -23,6 +23,8 @@ struct Globals {
     Room room;               ///< Named by the last checkpoint loaded.
     Room lastroom;           ///< Where the pause screen returns to.
     Room checkpointroom;     ///< Where this level's checkpoint was saved; none between levels.
+    bool rewinding = false;  ///< From REWIND until the level is back at its checkpoint; R waits meanwhile.
+    long floorputback = -1;  ///< The step in which R last put the floor back. Never stored.
     bool paused = false;
     int pausedelay = -1;  ///< Steps until a pause that was asked for begins; -1 for none.
     Surface pausepicture; ///< The last frame before the pause. The pause screen shows it and lets go of it.

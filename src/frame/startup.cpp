@@ -28,7 +28,7 @@ constexpr Room letterboxedRooms[] = {
 constexpr std::size_t buttonPrefixLength = 7;
 
 void resetLevelFlow() {
-    global.loaded = global.after_game_load = global.paused = false;
+    global.loaded = global.after_game_load = global.paused = global.rewinding = false;
     global.done = global.clear_done = global.cocked = false;
     global.blink = global.tutorialtime = 0;
     global.magammo = global.current_floor = global.leveltime = global.done_rooms = 0;

@@ -166,6 +166,7 @@ private:
         } else if (select == Rewind && canRewind()) {
             scrPlaySong(global.currentsong);
             global.done_rooms = 0;
+            global.rewinding = true;
             resumeTape(DeckSymbol::Rewind);
         } else if (isOneOf(select, Play, Rewind)) {
             resumeAudio(global.currentsong);

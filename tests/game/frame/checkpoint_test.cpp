@@ -178,6 +178,53 @@ TEST_F(Checkpoints, ARewindRebuildsTheLevelAndItsFloorsStayClearedAfterwards) {
     }
 }
 
+/// Dead on the second floor, the player chooses REWIND and presses R while the tape winds back: whenever R comes,
+/// the level is back at its first floor with him alive there, and the cleared second floor is built anew.
+TEST_F(Checkpoints, RDuringARewindIsIgnoredUntilTheLevelIsBack) {
+    for (int stepsBeforeR = 0; stepsBeforeR <= 16; ++stepsBeforeR) {
+        SCOPED_TRACE(stepsBeforeR);
+        enterFloor(rmFansLevel2Floor1, {cop()});
+        custom_game_save(levelSlot);
+        enterFloor(rmFansLevel2Floor2, {cop(), bystander()});
+        scrSaveFloor();
+        destroyAll<objEnemy>();
+        killPlayer();
+        game.step();
+        game.tap(Key::Escape);
+        ASSERT_TRUE(game.until(rmPause, 5));
+        game.step(25);
+        game.tap(Key::S);
+        game.tap(Key::Enter);
+        game.step(stepsBeforeR);
+        game.tap(Key::R);
+        game.step(30);
+
+        EXPECT_EQ(currentRoom(), rmFansLevel2Floor1);
+        EXPECT_EQ(count<objPlayer>(), 1);
+        EXPECT_FALSE(exists<objPlayerDead>());
+        EXPECT_FALSE(global.rewinding);
+        game.enter(rmFansLevel2Floor2);
+        EXPECT_EQ(count<objEnemy>(), 1);
+    }
+}
+
+/// Something on its way across the floor as he arrives, such as a shot, is as far from him after every restart as it
+/// was the first time, however often he dies and presses R.
+TEST_F(Checkpoints, EveryRestartPutsBackTheSameArrival) {
+    enterFloor(rmLevelTest, {cop(), bystander()});
+    Instance& shot = spawn(kindOf<objSolid>, {20, 20});
+    shot.setMotion(0, 3);
+    scrSaveFloor();
+    std::vector<double> xs;
+    for (int restart = 0; restart < 4; ++restart) {
+        dieAndPressR();
+        game.step(10);
+        ASSERT_EQ(count<objPlayer>(), 1);
+        xs.push_back(first(kindOf<objSolid>)->x);
+    }
+    EXPECT_EQ(xs, std::vector<double>(4, xs.front()));
+}
+
 TEST_F(Checkpoints, TheLevelsSongReturnsAfterADeathBeyondLevelClear) {
     scrPlaySong(musMall);
     enterFloor(rmMallFloor2, {cop(), bystander()});

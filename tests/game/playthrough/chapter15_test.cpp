@@ -129,12 +129,11 @@ TEST(WithdrawalPauses, SurvivesAPauseEveryFewSeconds) {
     EXPECT_GT(pauses, 10);
 }
 
-/// Seed 155: after a run of quick deaths on the cook floor the automatic player chooses REWIND while his body still
-/// lies there and presses R as the tape comes back. The ground floor forgets its visit, but he stays where he was;
-/// when he comes down again with the top floor cleared, the ground floor is built anew and opens the objective
-/// again, and nothing can close it. The fault lies in a rewind that meets a restart; this is kept here, off, until
-/// that is mended.
-TEST(WithdrawalRewind, DISABLED_ARewindThatMeetsARestartStillLeavesALevelThatCanBeFinished) {
+/// Seed 155: after a run of quick deaths on the cook floor the automatic player once chose REWIND while his body
+/// still lay there and pressed R as the tape came back. The ground floor forgot its visit, but he stayed where he
+/// was; when he came down again with the top floor cleared, the ground floor was built anew and opened the objective
+/// again, and nothing could close it. R now waits until the rewind is over, and the automatic player waits too.
+TEST(WithdrawalRewind, ARewindThatMeetsARestartStillLeavesALevelThatCanBeFinished) {
     Stage game{{.seed = 155}};
     Autoplayer player{game};
     game.chapter(withdrawal, false);

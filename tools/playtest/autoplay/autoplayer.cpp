@@ -16,9 +16,11 @@ namespace palmora::playtest {
 
 namespace {
 
-/// A death this soon after coming back to life was already on its way when the floor was saved.
+/// A death this soon after R brought him back says that the floor, as it was saved, gives him no chance.
 constexpr int quickDeath = 2 * stepsPerSecond;
-constexpr int quickDeathsBeforeRewind = 4;
+constexpr int restartsInVainBeforeRewind = 8;
+/// A death this soon after coming back, time after time, asks for another way in.
+constexpr int deathOnArrival = 4 * stepsPerSecond;
 /// In the pause menu, REWIND is one below where the cursor starts.
 constexpr int framesBeforeChoosing = 20;
 constexpr int framesBeforeConfirming = 30;
@@ -55,7 +57,7 @@ void Autoplayer::act() {
     if (dead && !std::exchange(wasDead_, true)) {
         ++deaths;
         countDeath();
-        fighter_.startAfresh();
+        fighter_.startAfresh(deathsOnArrival_);
     }
     wasDead_ = dead;
     framesAlive_ = dead ? 0 : framesAlive_ + 1;
@@ -64,7 +66,7 @@ void Autoplayer::act() {
 
     const objPlayer* player = livingPlayer();
     if (dead) {
-        hands_.tap(rewinding_ ? Key::Escape : Key::R, rewinding_ ? 30 : 8);
+        getUpAgain();
     } else if (player && player->active) {
         hands_.map.survey(*player);
         if (isUnarmedByChoice(*player) || !fighter_.fight(*player))
@@ -76,9 +78,16 @@ void Autoplayer::act() {
 }
 
 void Autoplayer::countDeath() {
-    quickDeaths_ = framesAlive_ < quickDeath ? quickDeaths_ + 1 : 0;
-    if (quickDeaths_ >= quickDeathsBeforeRewind && canRewind())
+    restartsInVain_ = framesAlive_ < quickDeath ? restartsInVain_ + 1 : 0;
+    deathsOnArrival_ = framesAlive_ < deathOnArrival ? deathsOnArrival_ + 1 : 0;
+    if (restartsInVain_ >= restartsInVainBeforeRewind && canRewind())
         rewinding_ = true;
+}
+
+void Autoplayer::getUpAgain() {
+    if (global.rewinding)
+        return; // The tape is winding back, and the level's first floor comes by itself.
+    hands_.tap(rewinding_ ? Key::Escape : Key::R, rewinding_ ? 30 : 8);
 }
 
 void Autoplayer::chooseRewind() {
@@ -88,7 +97,7 @@ void Autoplayer::chooseRewind() {
     } else if (framesPaused_ == framesBeforeConfirming) {
         hands_.press(Key::Enter);
         rewinding_ = false;
-        quickDeaths_ = framesPaused_ = 0;
+        restartsInVain_ = framesPaused_ = 0;
     }
 }
 

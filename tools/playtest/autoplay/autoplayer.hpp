@@ -19,9 +19,12 @@ public:
 private:
     void act();
     bool workMenus();
-    /// Notes a death; after a few that come hard on a restart, R only brings back a floor already lost, so it
-    /// goes back to the level's checkpoint through the pause menu, as a person would.
+    /// Notes a death. After a run of them, each hard on a restart, R only brings back a floor already lost, so it is
+    /// to go back to the level's checkpoint through the pause menu, as a person would.
     void countDeath();
+    /// Dead, it presses R, or goes to the pause menu to rewind once R has been no use; while the tape winds back it
+    /// waits.
+    void getUpAgain();
     void chooseRewind();
 
     Driver& game_;
@@ -29,7 +32,8 @@ private:
     Fighter fighter_;
     bool wasDead_ = false;
     int framesAlive_ = 0;
-    int quickDeaths_ = 0;
+    int restartsInVain_ = 0;
+    int deathsOnArrival_ = 0;
     bool rewinding_ = false;
     int framesPaused_ = 0;
 };

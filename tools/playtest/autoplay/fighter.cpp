@@ -66,8 +66,8 @@ bool isOutOfRounds(const objPlayer& player) {
 
 /// After a call on the walkie-talkie the soldier walks empty-handed, and has no knife to draw.
 bool hasKnifeToDraw(const objPlayer& player) {
-    return player.sprite_index != sprZazedWalkUnarmed &&
-           nameOf(player.sprite_index).find("Knife") == std::string_view::npos;
+    const Hold* held = holdShownBy(player.sprite_index);
+    return player.sprite_index != sprZazedWalkUnarmed && !(held && held->swing);
 }
 
 bool holdsEmptyGun(const objPlayer& player) {
@@ -83,9 +83,9 @@ bool isWorthLettingGo(const objPlayer& player) {
 
 /// The soldier's gun with his knife drawn over it; an empty gun reloads only once he has put the knife away.
 bool hasKnifeOverEmptyGun(const objPlayer& player) {
-    const std::string_view walk = nameOf(player.sprite_index);
-    return player.kind() == kindOf<objZazed> && walk.starts_with("sprZazedWalkKnife") &&
-           player.sprite_index != sprZazedWalkKnife && player.ammo <= 0 && global.magammo > 0;
+    const Hold* held = holdShownBy(player.sprite_index);
+    const bool knifeOverGun = held && held->swing && scrIsGun(held->item);
+    return player.kind() == kindOf<objZazed> && knifeOverGun && player.ammo <= 0 && global.magammo > 0;
 }
 
 bool isHeavy(const Instance& enemy) {
@@ -135,7 +135,11 @@ bool isWellCovered(Point place) {
 
 } // namespace
 
-void Fighter::startAfresh() {
+void Fighter::startAfresh(int deathsOnArrival) {
+    constexpr int holdBackPerDeath = stepsPerSecond / 2;
+    constexpr int mostDeathsThatCount = 8;
+    const int deaths = deathsOnArrival < mostDeathsThatCount ? deathsOnArrival : mostDeathsThatCount;
+    framesToHoldBack_ = deaths > 0 ? hands_.roll(holdBackPerDeath * deaths) : 0;
     detourForGun_ = 60 + hands_.roll(500);
     longestRush_ = 50 + hands_.roll(40);
     firstQuarry_ = hands_.roll(1000);
@@ -162,7 +166,23 @@ Fighter::Errand Fighter::nearestOf(KindId family, double reach,
     return best;
 }
 
+bool Fighter::holdsBack(const objPlayer& player) {
+    if (framesToHoldBack_ <= 0)
+        return false;
+    --framesToHoldBack_;
+    if (isUnderFire(player.position()))
+        return false;
+    const Instance* inSight = mostPressing(player);
+    if (inSight && (armsOf(player) == Arms::Gun || distance(player.position(), inSight->position()) < 2 * swingRange))
+        return false;
+    if (inSight)
+        hands_.aim(player, inSight->position());
+    return true;
+}
+
 bool Fighter::fight(const objPlayer& player) {
+    if (holdsBack(player))
+        return true;
     const auto anyone = [](const Instance&) { return true; };
     const Arms arms = armsOf(player);
     // The soldier draws his knife, since he picks nothing up; once the post is quiet he has put his gun away.
