@@ -18,7 +18,9 @@ using playtest::Autoplayer;
 using playtest::Stage;
 
 constexpr int ambush = 9;
-constexpr int framesForAScreen = 8'000;
+/// The hamlet's way on (rmJungle2) is the longest screen: on seed 91 the automatic player needs about 18,500 frames
+/// and some fifty deaths there.
+constexpr int framesForAScreen = 20'000;
 constexpr int framesForTheChapter = 80'000;
 
 /// The screens in the order the trail crosses them.
