@@ -4,27 +4,29 @@
 #include "frame/asset_order.hpp"
 #include "frame/touch_layout.hpp"
 
+#include <cstdint>
+
 namespace palmora {
 
 /// The state that crosses kinds and rooms. It survives a restart of the game. "None" is always the empty value of the
 /// type: no room, no song, no lock-on target.
 struct Globals {
     // ---- Level flow ----
-    Room level;              ///< Entered after the next score screen or card.
-    Room next;               ///< Entered by the menu fader.
-    Room nextlevel;          ///< Entered after the act card.
-    bool done = false;       ///< The level's objective is met.
-    bool storyrun = false;   ///< Begun with its story: a new game, or a chapter with its story from the shelf.
-    int done_rooms = 0;      ///< Floors cleared in this level; -9 once the level is clear.
-    int rooms_quote = -1;    ///< Floors that clear the level; -1 for no quota.
-    int killamount = 0;      ///< Kills that clear this room.
-    int leveltime = 0;       ///< In steps.
-    std::vector<Room> rooms; ///< Entered since the level checkpoint, for the rewind to revisit.
-    Room room;               ///< Named by the last checkpoint loaded.
-    Room lastroom;           ///< Where the pause screen returns to.
-    Room checkpointroom;     ///< Where this level's checkpoint was saved; none between levels.
-    bool rewinding = false;  ///< From REWIND until the level is back at its checkpoint; R waits meanwhile.
-    long floorputback = -1;  ///< The step in which R last put the floor back. Never stored.
+    Room level;                     ///< Entered after the next score screen or card.
+    Room next;                      ///< Entered by the menu fader.
+    Room nextlevel;                 ///< Entered after the act card.
+    bool done = false;              ///< The level's objective is met.
+    bool storyrun = false;          ///< Begun with its story: a new game, or a chapter with its story from the shelf.
+    int done_rooms = 0;             ///< Floors cleared in this level; -9 once the level is clear.
+    int rooms_quote = -1;           ///< Floors that clear the level; -1 for no quota.
+    int killamount = 0;             ///< Kills that clear this room.
+    int leveltime = 0;              ///< In steps.
+    std::vector<Room> rooms;        ///< Entered since the level checkpoint, for the rewind to revisit.
+    Room room;                      ///< Named by the last checkpoint loaded.
+    Room lastroom;                  ///< Where the pause screen returns to.
+    Room checkpointroom;            ///< Where this level's checkpoint was saved; none between levels.
+    bool rewinding = false;         ///< From REWIND until the level is back at its checkpoint; R waits meanwhile.
+    std::int64_t floorputback = -1; ///< The step in which R last put the floor back. Never stored.
     bool paused = false;
     int pausedelay = -1;  ///< Steps until a pause that was asked for begins; -1 for none.
     Surface pausepicture; ///< The last frame before the pause. The pause screen shows it and lets go of it.

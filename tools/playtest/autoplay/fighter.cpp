@@ -6,6 +6,8 @@
 #include "frame/globals.hpp"
 #include "player/arsenal.hpp"
 
+#include <algorithm>
+
 namespace palmora::playtest {
 
 namespace {
@@ -138,7 +140,7 @@ bool isWellCovered(Point place) {
 void Fighter::startAfresh(int deathsOnArrival) {
     constexpr int holdBackPerDeath = stepsPerSecond / 2;
     constexpr int mostDeathsThatCount = 8;
-    const int deaths = deathsOnArrival < mostDeathsThatCount ? deathsOnArrival : mostDeathsThatCount;
+    const int deaths = std::min(deathsOnArrival, mostDeathsThatCount);
     framesToHoldBack_ = deaths > 0 ? hands_.roll(holdBackPerDeath * deaths) : 0;
     detourForGun_ = 60 + hands_.roll(500);
     longestRush_ = 50 + hands_.roll(40);
