@@ -106,6 +106,8 @@ void drawTopLayers(objEffector& controller, bool musicFades) {
 
 void drawPlainOverlays(objEffector& controller) {
     scrDrawJungleSun();
+    // The caves' darkness lies over the room only: the heads-up display, the prompts and the lines are drawn on it.
+    scrDrawCaveLight();
     controller.drawrestart = isRestartOffered();
     if (controller.drawrestart && global.hud)
         drawRestartPrompt(controller);
@@ -130,7 +132,6 @@ void drawPlainOverlays(objEffector& controller) {
     scrDrawCobraMaskMenu();
     scrDrawSonStyleMenu();
     scrDrawWriterBerserk(controller.kills, controller.killamount);
-    scrDrawCaveLight();
     drawTopLayers(controller, controller.newsong || controller.restart || controller.stopsong);
 }
 
