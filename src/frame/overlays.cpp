@@ -109,6 +109,8 @@ void drawPlainOverlays(objEffector& controller) {
     // The writer's rage reddens the floor he sees; the prompt, the panels, the banners and the dialogue stay legible
     // above it.
     scrDrawWriterBerserk(controller.kills, controller.killamount);
+    // The caves' darkness lies over the room only: the heads-up display, the prompts and the lines are drawn on it.
+    scrDrawCaveLight();
     controller.drawrestart = isRestartOffered();
     if (controller.drawrestart && global.hud)
         drawRestartPrompt(controller);
@@ -132,7 +134,6 @@ void drawPlainOverlays(objEffector& controller) {
     scrDrawWeaponMask();
     scrDrawCobraMaskMenu();
     scrDrawSonStyleMenu();
-    scrDrawCaveLight();
     drawTopLayers(controller, controller.newsong || controller.restart || controller.stopsong);
 }
 
