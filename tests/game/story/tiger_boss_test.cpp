@@ -52,28 +52,30 @@ struct TigerBoss : GameTest {
         ASSERT_TRUE(game.stepUntil([&] { return tiger()->image_alpha > 0; }, hiddenFor + 5));
     }
 
-    const objNextroom* zoneTo(Room room) {
+    static bool anyWayOpen() {
         for (const objNextroom& zone : all<objNextroom>())
-            if (zone.destination() == room)
-                return &zone;
-        return nullptr;
+            if (zone.active)
+                return true;
+        return false;
     }
 };
 
-TEST_F(TigerBoss, TheWayBackLeadsToTheFloorBeforeAndTheWayOnToTheNext) {
+TEST_F(TigerBoss, BothWaysOutLeadOnToTheNextFloor) {
     struct Way {
-        Room to;
         Point shift;
         double walk;
     };
-    // The way back undoes the shift that brought him in from the floor before.
-    const Way ways[] = {{rmLSDFloor3, {-1280, 64}, 1}, {rmLSDFloor4, {608, 384}, -1}};
+    // The east one undoes the shift that brought him in from the floor before.
+    const Way ways[] = {{{-1280, 64}, 1}, {{608, 384}, -1}};
     for (const Way& way : ways) {
-        const objNextroom* zone = zoneTo(way.to);
-        ASSERT_TRUE(zone) << nameOf(way.to);
-        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift) << nameOf(way.to);
-        EXPECT_EQ(zone->addx, way.walk) << nameOf(way.to);
-        EXPECT_EQ(zone->addy, 0) << nameOf(way.to);
+        const objNextroom* zone = nullptr;
+        for (const objNextroom& each : all<objNextroom>())
+            if (each.addx == way.walk)
+                zone = &each;
+        ASSERT_TRUE(zone) << way.walk;
+        EXPECT_EQ(zone->destination(), rmLSDFloor4) << way.walk;
+        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift) << way.walk;
+        EXPECT_EQ(zone->addy, 0) << way.walk;
     }
     EXPECT_EQ(count<objNextroom>(), 2);
     for (const Instance& wall : all(kindOf<objEditorWallH>))
@@ -147,7 +149,7 @@ TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {
     }
     EXPECT_EQ(tiger()->x, 12 * stepsToShowWhole);
     EXPECT_TRUE(exists<objInvisibleWallV>());
-    EXPECT_FALSE(zoneTo(rmLSDFloor4)->active) << "nobody leaves while it stands";
+    EXPECT_FALSE(anyWayOpen()) << "nobody leaves while it stands";
 
     game.tap(Key::MouseLeft);
     ASSERT_TRUE(tiger()->dead);
@@ -161,8 +163,24 @@ TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {
     ASSERT_TRUE(son());
     EXPECT_GT(thrownFrom, 0);
     game.step(3);
-    EXPECT_TRUE(zoneTo(rmLSDFloor4)->active);
-    EXPECT_TRUE(zoneTo(rmLSDFloor3)->active);
+    for (const objNextroom& zone : all<objNextroom>())
+        EXPECT_TRUE(zone.active) << zone.addx;
+}
+
+TEST_F(TigerBoss, NeitherWayOutOpensBeforeTheTigerIsThrownBack) {
+    game.step(2); // The exits' own set-up.
+    for (int step = 0; step < 60; ++step) {
+        game.step();
+        EXPECT_FALSE(anyWayOpen()) << step;
+    }
+    // He walks back east, the way he came in, and is held at the passage's end.
+    game.hold(Key::D);
+    game.step(200);
+    game.release(Key::D);
+    EXPECT_TRUE(inRoom(rmTigersDen));
+    EXPECT_FALSE(isLeavingRoom());
+    sitOutTheHead();
+    EXPECT_FALSE(anyWayOpen());
 }
 
 TEST_F(TigerBoss, ThrownBackItSlowsToAStopAsItBurnsAway) {
