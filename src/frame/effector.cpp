@@ -37,6 +37,11 @@ void shakeView() {
     view.y += random(-reach, reach);
 }
 
+/// Some deaths are part of the story, and cannot be taken back.
+bool isScriptedDeath(const Instance& body) {
+    return body.sprite_index.get() == sprPigDeadGirl || isWoundedCobraAwaitingDrag() || inRoom(rmFansLevel5Roof);
+}
+
 /// Undoes what the scenes of two levels do to the music.
 void prepareMusicForRestart() {
     if (inRoom(rmMethLabFloor1, rmMethLabFloor2, rmMethLabFloor3)) {
@@ -90,10 +95,6 @@ void objEffector::beginStep() {
 
 void objEffector::timer(int) {
     global.paused = false;
-}
-
-bool isScriptedDeath(const Instance& body) {
-    return body.sprite_index.get() == sprPigDeadGirl || isWoundedCobraAwaitingDrag() || inRoom(rmFansLevel5Roof);
 }
 
 void objEffector::keyPressed(Key key) {

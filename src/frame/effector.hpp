@@ -79,8 +79,6 @@ inline objEffector* effector() {
 
 /// Whether a fade-out is under way. Test it to ask for a room only once.
 bool isLeavingRoom();
-/// A death that is part of the story: R does not take it back, and nothing offers it.
-bool isScriptedDeath(const Instance& body);
 /// Fades out and enters the room, with the music playing on.
 void requestRoom(Room room);
 /// The same, fading the music out too and starting that song (or none) on arrival.

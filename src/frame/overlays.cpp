@@ -11,6 +11,7 @@
 #include "frame/videotape.hpp"
 #include "menus/choice_menus.hpp"
 #include "player/berserk.hpp"
+#include "player/death.hpp"
 #include "presentation/conversation.hpp"
 #include "story/chapter23/golf_carts.hpp"
 #include "story/chapter4/revenge.hpp"
@@ -40,8 +41,8 @@ bool sceneHoldsTheBody() {
 bool isRestartOffered() {
     if (!scrCheckRestart() || sceneHoldsTheBody() || exists<objCobraMaskMenu>())
         return false;
-    // R would do nothing, so the prompt would lie.
-    if (const Instance* body = first(kindOf<objPlayerDead>); body && isScriptedDeath(*body))
+    // The repo man's fall on the lab's top floor ends his story there: R does nothing, so nothing may offer it.
+    if (isWoundedCobraAwaitingDrag())
         return false;
     for (const objHenchmanCouch& couch : all<objHenchmanCouch>())
         if (couch.isOpening())
