@@ -58,24 +58,29 @@ struct TigerBoss : GameTest {
                 return true;
         return false;
     }
+
+    const objNextroom* zoneTo(Room room) {
+        for (const objNextroom& zone : all<objNextroom>())
+            if (zone.destination() == room)
+                return &zone;
+        return nullptr;
+    }
 };
 
-TEST_F(TigerBoss, BothWaysOutLeadOnToTheNextFloor) {
+TEST_F(TigerBoss, TheWayBackLeadsToTheFloorBeforeAndTheWayOnToTheNext) {
     struct Way {
+        Room to;
         Point shift;
         double walk;
     };
-    // The east one undoes the shift that brought him in from the floor before.
-    const Way ways[] = {{{-1280, 64}, 1}, {{608, 384}, -1}};
+    // The way back undoes the shift that brought him in from the floor before.
+    const Way ways[] = {{rmLSDFloor3, {-1280, 64}, 1}, {rmLSDFloor4, {608, 384}, -1}};
     for (const Way& way : ways) {
-        const objNextroom* zone = nullptr;
-        for (const objNextroom& each : all<objNextroom>())
-            if (each.addx == way.walk)
-                zone = &each;
-        ASSERT_TRUE(zone) << way.walk;
-        EXPECT_EQ(zone->destination(), rmLSDFloor4) << way.walk;
-        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift) << way.walk;
-        EXPECT_EQ(zone->addy, 0) << way.walk;
+        const objNextroom* zone = zoneTo(way.to);
+        ASSERT_TRUE(zone) << nameOf(way.to);
+        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift) << nameOf(way.to);
+        EXPECT_EQ(zone->addx, way.walk) << nameOf(way.to);
+        EXPECT_EQ(zone->addy, 0) << nameOf(way.to);
     }
     EXPECT_EQ(count<objNextroom>(), 2);
     for (const Instance& wall : all(kindOf<objEditorWallH>))
@@ -140,33 +145,6 @@ TEST_F(TigerBoss, ItSlidesOutOfTheDarkRoarsShakingTheRoomSwellsAndLetsHimGo) {
     EXPECT_EQ(tiger()->image_alpha, 0);
 }
 
-TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {
-    awaitTheTiger();
-    // Nine steps into the light a click does nothing, and it runs on at 12 px a step.
-    for (int step = 1; step < stepsToShowWhole; ++step) {
-        game.tap(Key::MouseLeft);
-        EXPECT_FALSE(tiger()->dead) << step;
-    }
-    EXPECT_EQ(tiger()->x, 12 * stepsToShowWhole);
-    EXPECT_TRUE(exists<objInvisibleWallV>());
-    EXPECT_FALSE(anyWayOpen()) << "nobody leaves while it stands";
-
-    game.tap(Key::MouseLeft);
-    ASSERT_TRUE(tiger()->dead);
-    EXPECT_EQ(game.timesPlayed(sndLSDTigerDie), 1);
-    const double thrownFrom = tiger()->x;
-    game.tap(Key::MouseLeft);
-    EXPECT_EQ(game.timesPlayed(sndLSDTigerDie), 1) << "it dies once";
-
-    ASSERT_TRUE(game.stepUntil([&] { return !tiger(); }, stepsToBurnAway));
-    EXPECT_FALSE(exists<objInvisibleWallV>());
-    ASSERT_TRUE(son());
-    EXPECT_GT(thrownFrom, 0);
-    game.step(3);
-    for (const objNextroom& zone : all<objNextroom>())
-        EXPECT_TRUE(zone.active) << zone.addx;
-}
-
 TEST_F(TigerBoss, NeitherWayOutOpensBeforeTheTigerIsThrownBack) {
     game.step(2); // The exits' own set-up.
     for (int step = 0; step < 60; ++step) {
@@ -181,6 +159,33 @@ TEST_F(TigerBoss, NeitherWayOutOpensBeforeTheTigerIsThrownBack) {
     EXPECT_FALSE(isLeavingRoom());
     sitOutTheHead();
     EXPECT_FALSE(anyWayOpen());
+}
+
+TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {
+    awaitTheTiger();
+    // Nine steps into the light a click does nothing, and it runs on at 12 px a step.
+    for (int step = 1; step < stepsToShowWhole; ++step) {
+        game.tap(Key::MouseLeft);
+        EXPECT_FALSE(tiger()->dead) << step;
+    }
+    EXPECT_EQ(tiger()->x, 12 * stepsToShowWhole);
+    EXPECT_TRUE(exists<objInvisibleWallV>());
+    EXPECT_FALSE(zoneTo(rmLSDFloor4)->active) << "nobody leaves while it stands";
+
+    game.tap(Key::MouseLeft);
+    ASSERT_TRUE(tiger()->dead);
+    EXPECT_EQ(game.timesPlayed(sndLSDTigerDie), 1);
+    const double thrownFrom = tiger()->x;
+    game.tap(Key::MouseLeft);
+    EXPECT_EQ(game.timesPlayed(sndLSDTigerDie), 1) << "it dies once";
+
+    ASSERT_TRUE(game.stepUntil([&] { return !tiger(); }, stepsToBurnAway));
+    EXPECT_FALSE(exists<objInvisibleWallV>());
+    ASSERT_TRUE(son());
+    EXPECT_GT(thrownFrom, 0);
+    game.step(3);
+    EXPECT_TRUE(zoneTo(rmLSDFloor4)->active);
+    EXPECT_TRUE(zoneTo(rmLSDFloor3)->active);
 }
 
 TEST_F(TigerBoss, ThrownBackItSlowsToAStopAsItBurnsAway) {
