@@ -61,13 +61,14 @@ TEST_F(MaskHandout, TheBoxComesOutOfTheBootOnlyFromBehindItAndTheSpotWaitsForIt)
 TEST_F(MaskHandout, AnArrowMarksTheBootAndThenTheSpotWhereTheBoxGoesDown) {
     const Instance* box = first(kindOf<objMaskBox>);
     ASSERT_NE(box, nullptr);
+    const Point behind = box->position() + Point{-16, 0};
     bear->moveTo(theSpot + Point{0, 80});
     game.step(2);
     EXPECT_TRUE(game.drew(sprArrow)) << "the boot's";
 
-    clickAt(box->position() + Point{-16, 0});
+    clickAt(behind);
     ASSERT_EQ(scene->state, State::WaitingAtTheSpot);
-    for (const Point from : {box->position() + Point{-16, 0}, theSpot + Point{0, 80}, theSpot + Point{300, 0}}) {
+    for (const Point from : {behind, theSpot + Point{0, 80}, theSpot + Point{300, 0}}) {
         bear->moveTo(from);
         game.step(2);
         EXPECT_TRUE(game.drew(sprArrow)) << from.x << "," << from.y;
