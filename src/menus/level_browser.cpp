@@ -39,8 +39,9 @@ constexpr int pollSteps = 5;
 constexpr Box noticeBox{-300, -70, 300, 70}; ///< About the room's centre.
 constexpr double noticeScale = 1.2;
 constexpr int noticeLines = 4;
-constexpr Box progressBar{-200, -140, 200, -126}; ///< About the room's bottom centre.
-constexpr double creditsRight = 840;              ///< Beside the import button, not under it.
+/// About the room's bottom centre, between the relief and the picture.
+constexpr Box progressBar{-200, -170, 200, -158};
+constexpr double creditsRight = 840; ///< Beside the import button, not under it.
 
 /// The imports under way, by their job number. One that the player stopped waiting for runs on to its end unheeded,
 /// and one still running when the game closes is stopped with nothing half written.
@@ -342,8 +343,9 @@ private:
         drawRectangle({bar.left, bar.top, lerp(bar.left, bar.right, clamp(done, 0.0, 1.0)), bar.bottom},
                       Tint::horizontal(red, neon));
         drawRectangleOutline(bar, neon);
-        drawText(fmt::format("{}%", static_cast<int>(std::floor(100 * clamp(done, 0.0, 1.0)))), {at.x, bar.bottom + 14},
-                 {fntEditor, HAlign::Centre, VAlign::Middle}, {.colour = white});
+        drawText(fmt::format("{}%", static_cast<int>(std::floor(100 * clamp(done, 0.0, 1.0)))),
+                 {bar.right + 8, (bar.top + bar.bottom) / 2}, {fntEditor, HAlign::Left, VAlign::Middle},
+                 {.colour = white});
     }
 
     void drawNotice() {
