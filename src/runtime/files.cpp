@@ -68,14 +68,14 @@ struct Read {
     std::string refusal = {};
 };
 
-Read readWhole(const fs::path& path) {
+Read readWhole(const fs::path& path, std::uintmax_t largest = largestFile) {
     if (path.empty())
         return {};
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
         return {.contents = {}, .refusal = error == std::errc::no_such_file_or_directory ? "" : error.message()};
-    if (size > largestFile)
+    if (size > largest)
         return {.contents = {}, .refusal = fmt::format("it is {} bytes long, more than any file of the game", size)};
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -86,8 +86,8 @@ Read readWhole(const fs::path& path) {
     return {.contents = std::move(contents), .refusal = {}};
 }
 
-std::optional<std::string> readLogged(std::string_view name) {
-    Read read = readWhole(savePath(name));
+std::optional<std::string> readLogged(std::string_view name, std::uintmax_t largest = largestFile) {
+    Read read = readWhole(savePath(name), largest);
     if (!read.refusal.empty())
         logRefusal(name, read.refusal);
     return std::move(read.contents);
@@ -312,6 +312,10 @@ bool saveFileExists(std::string_view name) {
 
 std::optional<std::string> readSaveFile(std::string_view name) {
     return readLogged(name);
+}
+
+std::optional<std::string> readSaveFile(std::string_view name, std::uintmax_t largest) {
+    return readLogged(name, std::min(largest, largestFile));
 }
 
 std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names) {

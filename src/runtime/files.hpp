@@ -18,6 +18,8 @@ std::optional<std::string> readDataFile(std::string_view name);
 bool saveFileExists(std::string_view name);
 /// Nothing for a missing file, and for one that cannot be read, which is logged.
 std::optional<std::string> readSaveFile(std::string_view name);
+/// The same, and a file longer than `largest` is refused unread.
+std::optional<std::string> readSaveFile(std::string_view name, std::uintmax_t largest);
 /// Files that writeSaveFiles wrote together. If their replacement was cut short, those it was replacing.
 std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names);
 /// For a file that is not used as it stands: says so in the log, with the reason.
@@ -65,8 +67,9 @@ std::FILE* createFreshFile(const std::string& path);
 using FileFault = std::function<int(std::string_view step, std::string_view name)>;
 void injectFileFaults(FileFault fault);
 
-/// An ini file of the save area, read through once. A missing one reads as empty, and so does a damaged one, which is
-/// logged.
+/// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a key
+/// nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with the
+/// reason, and the count of the others.
 class IniFile {
 public:
     explicit IniFile(std::string name);
@@ -80,6 +83,7 @@ public:
     double number(const char* section, const char* key, double fallback) const;
     void set(const char* section, const char* key, const std::string& value);
     void set(const char* section, const char* key, double value);
+    const std::string& name() const { return name_; }
     /// Synced.
     bool save() const;
 
