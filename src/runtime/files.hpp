@@ -46,10 +46,14 @@ bool writeSaveFile(std::string_view name, std::string contents, Durability durab
 /// A file that the player chose from anywhere, whole, if it is a plain file no larger than `largest`; else the reason.
 std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_t largest, std::string& refusal);
 
-/// Writes files at paths that the player chose, anywhere: each under a fresh name beside it, and only once all are
-/// written whole do they replace the old ones, so a failed write leaves every old file as it was. False, with the
-/// file and the reason, if they were not written.
+/// Writes files at paths that the player chose, anywhere, all together or not at all, even if the game is killed on the
+/// way: each under a fresh name beside it, then the old ones are kept beside them and a note says that the replacement
+/// has begun, until every new file is in place. A failure puts the old files back; so does recoverChosenFiles, after a
+/// replacement that was cut short. False, with the file and the reason, if they were not written.
 bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal);
+/// Before the files that writeChosenFiles wrote together are read: puts back the old ones if their replacement was cut
+/// short, and clears away what a save cut short left beside them. False, logged, if they cannot all be put back.
+bool recoverChosenFiles(const std::vector<std::string>& paths);
 
 /// The folders that lie directly in the save area, in the order the system lists them. Links are left out.
 std::vector<std::string> saveFolders();
@@ -67,9 +71,9 @@ std::FILE* createFreshFile(const std::string& path);
 using FileFault = std::function<int(std::string_view step, std::string_view name)>;
 void injectFileFaults(FileFault fault);
 
-/// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a key
-/// nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with the
-/// reason, and the count of the others.
+/// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a
+/// key nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with
+/// the reason, and the count of the others.
 class IniFile {
 public:
     explicit IniFile(std::string name);
