@@ -3,6 +3,7 @@
 #include "frame/globals.hpp"
 #include "frame/localisation.hpp"
 #include "runtime/files.hpp"
+#include "runtime/system.hpp"
 
 #include <fmt/format.h>
 
@@ -10,14 +11,29 @@ namespace palmora {
 namespace {
 
 constexpr const char* fileName = "vol.ini";
+constexpr const char* damagedMessage = "The settings file is damaged.#What could not be read is back to its default.";
 
-double volume(const IniFile& file, const char* key, double fallback) {
+double volume(const IniFile& file, const char* key, double fallback, bool& refused) {
     const double stored = file.number("AUDIO", key, fallback);
     const double kept = clamp(stored, 0, 1);
-    if (kept != stored)
+    if (kept != stored) {
         logRefusal(file.name(),
                    fmt::format("AUDIO {} is {}, outside 0 to 1, so {} stands in for it", key, stored, kept));
+        refused = true;
+    }
     return kept;
+}
+
+/// Also says whether anything of the file was not used as it stands.
+Settings readSettings(const IniFile& file, bool& refused) {
+    const Settings defaults;
+    Settings settings{
+        .effectsVolume = volume(file, "SFX", defaults.effectsVolume, refused),
+        .musicVolume = volume(file, "MVOL", defaults.musicVolume, refused),
+        .language = file.text("LANG", "CURRENT", defaults.language.c_str()),
+    };
+    refused = refused || file.refusedAny();
+    return settings;
 }
 
 Settings stored() {
@@ -36,16 +52,16 @@ void write(const Settings& settings) {
 } // namespace
 
 Settings Settings::read(const IniFile& file) {
-    const Settings defaults;
-    return {
-        .effectsVolume = volume(file, "SFX", defaults.effectsVolume),
-        .musicVolume = volume(file, "MVOL", defaults.musicVolume),
-        .language = file.text("LANG", "CURRENT", defaults.language.c_str()),
-    };
+    bool refused = false;
+    return readSettings(file, refused);
 }
 
 void loadSettings() {
-    const Settings settings = stored();
+    const std::optional<std::string> text = readSaveFile(fileName, largestSettingsFile);
+    bool refused = !text && saveFileExists(fileName);
+    const Settings settings = readSettings(IniFile(fileName, text.value_or("")), refused);
+    if (refused)
+        showMessage(damagedMessage);
     global.sfx_vol = settings.effectsVolume;
     global.mvol = settings.musicVolume;
     loadLanguage(settings.language);

@@ -88,6 +88,8 @@ public:
     void set(const char* section, const char* key, const std::string& value);
     void set(const char* section, const char* key, double value);
     const std::string& name() const { return name_; }
+    /// Something of the file was not used: a line, or a value that was read.
+    bool refusedAny() const { return refusals_ > 0; }
     /// Synced.
     bool save() const;
 
@@ -95,6 +97,7 @@ private:
     struct Parsed;
     std::string name_;
     std::unique_ptr<Parsed> parsed_;
+    mutable int refusals_ = 0;
 };
 
 } // namespace palmora

@@ -71,13 +71,13 @@ bool isIgnored(std::string_view line) {
 }
 
 /// The lines that can be trusted, with the others logged: the first with its reason, then how many more there were.
-std::string usableLines(const std::string& name, std::string_view contents) {
+std::string usableLines(const std::string& name, std::string_view contents, int& refused) {
     constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
     if (contents.starts_with(byteOrderMark))
         contents.remove_prefix(byteOrderMark.size());
     std::string usable;
     usable.reserve(contents.size());
-    int number = 0, refused = 0;
+    int number = 0;
     bool inBrokenSection = false;
     while (!contents.empty()) {
         const std::size_t end = std::min(contents.find('\n'), contents.size());
@@ -111,9 +111,10 @@ IniFile::IniFile(std::string name) : IniFile(name, readSaveFile(name).value_or("
 
 IniFile::IniFile(std::string name, std::string_view text)
     : name_(std::move(name)), parsed_(std::make_unique<Parsed>()) {
-    const std::string contents = usableLines(name_, text);
+    const std::string contents = usableLines(name_, text, refusals_);
     if (parsed_->LoadData(contents.data(), contents.size()) < 0) {
         logRefusal(name_, "it cannot be read as sections of keys");
+        ++refusals_;
         parsed_->Reset();
     }
 }
@@ -136,6 +137,7 @@ double IniFile::number(const char* section, const char* key, double fallback) co
     if (error == std::errc() && end == digits.data() + digits.size() && std::isfinite(value))
         return value;
     logRefusal(name_, fmt::format("{} {} is not a number, so {} stands in for it", section, key, fallback));
+    ++refusals_;
     return fallback;
 }
 

@@ -6,6 +6,7 @@
 #include "game/frame/frame_test.hpp"
 #include "runtime/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace palmora {
@@ -16,6 +17,8 @@ struct SaveFaults : FrameTest {
 };
 
 struct Interrupted {};
+
+const std::string settingsDamaged = "The settings file is damaged.#What could not be read is back to its default.";
 
 /// Fails, or cuts short, the step of the save area that puts this file in place.
 void breakRenameOf(std::string file, bool cutShort) {
@@ -123,6 +126,9 @@ TEST_F(SaveFaults, ADamagedSettingsLayoutOrSongNoteIsLoggedByName) {
         ASSERT_TRUE(writeSaveFile(damage.file, std::string(damage.contents)));
         damage.read();
         EXPECT_TRUE(game.logged(damage.logged)) << damage.logged;
+        if (damage.file == std::string_view("vol.ini")) {
+            EXPECT_TRUE(std::ranges::count(shownMessages(), settingsDamaged)) << damage.logged << ": and on screen";
+        }
     }
     EXPECT_EQ(global.sfx_vol, 0.5);
 }

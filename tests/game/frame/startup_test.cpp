@@ -4,6 +4,9 @@
 #include "frame/sound.hpp"
 #include "game/frame/frame_test.hpp"
 #include "runtime/files.hpp"
+#include "runtime/system.hpp"
+
+#include <algorithm>
 
 namespace palmora {
 namespace {
@@ -84,6 +87,10 @@ TEST_F(Startup, ASettingsFileFarLargerThanTheGameWritesIsRefusedAndOnlyTheGamesK
         EXPECT_EQ(global.sfx_vol, tooLarge ? 0.5 : 0.2) << tooLarge;
         EXPECT_EQ(global.mvol, tooLarge ? 0.5 : 0.3) << tooLarge;
         EXPECT_EQ(game.logged("vol.ini is not used: it is " + std::to_string(huge.size()) + " bytes long"), tooLarge);
+        EXPECT_EQ(std::ranges::count(shownMessages(), "The settings file is damaged.#What could not be read is back "
+                                                      "to its default."),
+                  tooLarge ? 1 : 0)
+            << "said on screen too";
 
         global.sfx_vol = 0.7;
         saveVolumes();
