@@ -106,6 +106,11 @@ void drawTopLayers(objEffector& controller, bool musicFades) {
 
 void drawPlainOverlays(objEffector& controller) {
     scrDrawJungleSun();
+    // The writer's rage reddens the floor he sees; the prompt, the panels, the banners and the dialogue stay legible
+    // above it.
+    scrDrawWriterBerserk(controller.kills, controller.killamount);
+    // The caves' darkness lies over the room only: the heads-up display, the prompts and the lines are drawn on it.
+    scrDrawCaveLight();
     controller.drawrestart = isRestartOffered();
     if (controller.drawrestart && global.hud)
         drawRestartPrompt(controller);
@@ -129,8 +134,6 @@ void drawPlainOverlays(objEffector& controller) {
     scrDrawWeaponMask();
     scrDrawCobraMaskMenu();
     scrDrawSonStyleMenu();
-    scrDrawWriterBerserk(controller.kills, controller.killamount);
-    scrDrawCaveLight();
     drawTopLayers(controller, controller.newsong || controller.restart || controller.stopsong);
 }
 
