@@ -1,6 +1,9 @@
 #pragma once
 
 #include "catalog/catalog.hpp"
+#include "frame/globals.hpp"
+
+#include <optional>
 
 // The order of the story: where each chapter starts, and where each room leads.
 
@@ -8,6 +11,12 @@ namespace palmora {
 
 /// Resets the level and sets global.next, global.level, the cards and the song for a chapter, 0 to 26.
 void scrStartLevel(int chapter, bool story);
+
+/// Keeps the level's score and time as its chapter's record where they beat it. The chapter is the one whose level
+/// starts in the room where the level's checkpoint was saved; a level of no chapter leaves no record.
+void noteChapterRecord(Room firstRoom, int score, int steps);
+/// Nothing for a chapter that has not been scored in this run of the game.
+std::optional<SceneRecord> chapterRecord(int chapter);
 
 /// The room to enter on leaving this one. It also sets global.level and the coming cards.
 Room scrGetNextRoom();
