@@ -89,12 +89,45 @@ bool Fields::offer(const Json& object, bool (Field::*take)(const Json&) const) c
     return allFit;
 }
 
+bool Fields::offer(const Json& object, bool (Field::*take)(const Json&) const, MemberPlan& plan) const {
+    const void* names = object.namesIdentity();
+    if (!object.isObject() || !names)
+        return offer(object, take);
+    char* const start = static_cast<char*>(object_);
+    bool allFit = true;
+    if (plan.names == names) {
+        for (const MemberPlan::Step& step : plan.steps)
+            allFit &= (Field{start + step.offset, step.access}.*take)(object.at(step.member));
+        return allFit;
+    }
+    plan = {.names = names, .steps = {}};
+    MemberCursor members(object);
+    Visiting visitor([&](std::string_view name, Field field) {
+        const Json* value = members.find(name);
+        if (!value)
+            return;
+        const std::size_t member = static_cast<std::size_t>(value - &object.at(0));
+        plan.steps.push_back({static_cast<char*>(field.address) - start, field.access, member});
+        allFit &= (field.*take)(*value);
+    });
+    visit_(object_, visitor);
+    return allFit;
+}
+
 bool Fields::accepts(const Json& object) const {
     return offer(object, &Field::accepts);
 }
 
 bool Fields::write(const Json& object) const {
     return offer(object, &Field::write);
+}
+
+bool Fields::accepts(const Json& object, MemberPlan& plan) const {
+    return offer(object, &Field::accepts, plan);
+}
+
+bool Fields::write(const Json& object, MemberPlan& plan) const {
+    return offer(object, &Field::write, plan);
 }
 
 Json toJson(double value) {

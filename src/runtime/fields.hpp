@@ -68,6 +68,19 @@ protected:
     ~FieldVisitor() = default;
 };
 
+/// Which members of an object went to which fields of one kind, found by name once and then taken again for each
+/// object that shares its list of names, as the records of one kind in a parsed checkpoint do. A plan is only ever
+/// used for objects of the one kind that it was made for, whose fields all stand in the same places.
+struct MemberPlan {
+    struct Step {
+        std::ptrdiff_t offset; ///< Of the field from the start of the object.
+        const Field::Access* access;
+        std::size_t member;
+    };
+    const void* names = nullptr;
+    std::vector<Step> steps; ///< In the order in which the fields are visited; those without a member are left out.
+};
+
 /// Any object that has a field list: an instance, the globals, a record.
 class Fields {
 public:
@@ -85,9 +98,13 @@ public:
     bool accepts(const Json& object) const;
     /// Writes every field that the object names and fits, and answers whether all fitted.
     bool write(const Json& object) const;
+    /// The same, with a plan kept for objects of one kind only.
+    bool accepts(const Json& object, MemberPlan& plan) const;
+    bool write(const Json& object, MemberPlan& plan) const;
 
 private:
     bool offer(const Json& object, bool (Field::*take)(const Json&) const) const;
+    bool offer(const Json& object, bool (Field::*take)(const Json&) const, MemberPlan& plan) const;
 
     void* object_;
     void (*visit_)(void*, FieldVisitor&);

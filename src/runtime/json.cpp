@@ -72,7 +72,10 @@ private:
 /// Copies what the fast parser has checked into a Json, building each value in its place, and refuses only what nests
 /// too deeply.
 struct ParsedJson {
-    static bool copy(simdjson::dom::element element, Json& into, int depth) {
+    using Names = Json::Payload::Names;
+
+    /// `neighbour` holds the names of the object copied last beside this value, and then this one's, if it is one.
+    static bool copy(simdjson::dom::element element, Json& into, int depth, std::shared_ptr<Names>& neighbour) {
         using simdjson::dom::element_type;
         switch (element.type()) {
         case element_type::ARRAY: {
@@ -83,8 +86,9 @@ struct ParsedJson {
             std::vector<Json>& entries = into.payload().items;
             entries.resize(array.size());
             Json* entry = entries.data();
+            std::shared_ptr<Names> lastNames;
             for (const simdjson::dom::element parsed : array)
-                if (!copy(parsed, *entry++, depth + 1))
+                if (!copy(parsed, *entry++, depth + 1, lastNames))
                     return false;
             return true;
         }
@@ -95,13 +99,12 @@ struct ParsedJson {
             into.type_ = Json::Type::Object;
             Json::Payload& members = into.payload();
             members.items.resize(object.size());
-            members.keys.reserve(object.size());
+            members.keys = namesOf(object, neighbour);
             Json* value = members.items.data();
-            for (const simdjson::dom::key_value_pair member : object) {
-                members.keys.emplace_back(member.key);
-                if (!copy(member.value, *value++, depth + 1))
+            std::shared_ptr<Names> lastNames;
+            for (const simdjson::dom::key_value_pair member : object)
+                if (!copy(member.value, *value++, depth + 1, lastNames))
                     return false;
-            }
             return true;
         }
         case element_type::INT64: return number(into, static_cast<double>(element.get_int64().value_unsafe()));
@@ -115,6 +118,27 @@ struct ParsedJson {
         case element_type::NULL_VALUE: return true;
         }
         return false;
+    }
+
+    /// The neighbour's names if they are this object's, in the same order, or else a list of its own.
+    static std::shared_ptr<Names> namesOf(simdjson::dom::object object, std::shared_ptr<Names>& neighbour) {
+        if (!neighbour || !sameNames(object, *neighbour)) {
+            neighbour = std::make_shared<Names>();
+            neighbour->reserve(object.size());
+            for (const simdjson::dom::key_value_pair member : object)
+                neighbour->emplace_back(member.key);
+        }
+        return neighbour;
+    }
+
+    static bool sameNames(simdjson::dom::object object, const Names& names) {
+        if (object.size() != names.size())
+            return false;
+        const std::string* name = names.data();
+        for (const simdjson::dom::key_value_pair member : object)
+            if (member.key != *name++)
+                return false;
+        return true;
     }
 
     static bool number(Json& into, double value) {
@@ -178,7 +202,8 @@ std::optional<Json> Json::parse(std::string_view text) {
         return std::move(builder.result);
     }
     Json result;
-    if (!ParsedJson::copy(root, result, 0))
+    std::shared_ptr<Json::Payload::Names> noNeighbour;
+    if (!ParsedJson::copy(root, result, 0, noNeighbour))
         return std::nullopt;
     return result;
 }
@@ -193,16 +218,20 @@ int Json::integer() const {
     return roundToInt(number_);
 }
 
-const Json& Json::at(std::size_t index) const {
-    return index < items().size() ? items()[index] : nothing;
-}
-
 const Json& Json::operator[](std::string_view key) const {
     if (!payload_)
         return nothing;
-    const std::vector<std::string>& keys = payload_->keys;
+    const std::vector<std::string>& keys = payload_->names();
     const auto found = std::find(keys.begin(), keys.end(), key);
     return found == keys.end() ? nothing : payload_->items[found - keys.begin()];
+}
+
+Json::Payload::Names& Json::Payload::ownNames() {
+    if (!keys)
+        keys = std::make_shared<Names>();
+    else if (keys.use_count() > 1)
+        keys = std::make_shared<Names>(*keys);
+    return *keys;
 }
 
 void Json::reserve(std::size_t count) {
@@ -210,7 +239,7 @@ void Json::reserve(std::size_t count) {
         return;
     payload().items.reserve(count);
     if (isObject())
-        payload().keys.reserve(count);
+        payload().ownNames().reserve(count);
 }
 
 Json& Json::push(Json value) {
@@ -218,7 +247,7 @@ Json& Json::push(Json value) {
 }
 
 Json& Json::add(std::string_view key, Json value) {
-    payload().keys.emplace_back(key);
+    payload().ownNames().emplace_back(key);
     return push(std::move(value));
 }
 
@@ -226,8 +255,8 @@ Json& Json::add(std::string_view key, Json value) {
 bool Json::operator==(const Json& other) const {
     const Payload& mine = payload_ ? *payload_ : none;
     const Payload& theirs = other.payload_ ? *other.payload_ : none;
-    return type_ == other.type_ && number_ == other.number_ && mine.text == theirs.text && mine.keys == theirs.keys &&
-           mine.items == theirs.items;
+    return type_ == other.type_ && number_ == other.number_ && mine.text == theirs.text &&
+           mine.names() == theirs.names() && mine.items == theirs.items;
 }
 
 } // namespace palmora

@@ -46,6 +46,8 @@ public:
     const std::string& keyAt(std::size_t index) const;
     const Json& at(std::size_t index) const;
     const Json& operator[](std::string_view key) const;
+    /// The same for two objects exactly when they share one list of names: no members, or alike neighbours of a parse.
+    const void* namesIdentity() const;
 
     void reserve(std::size_t count);
     Json& push(Json value);
@@ -69,10 +71,22 @@ private:
 
 /// A text, or the entries of an array, or those and the names of an object's members.
 struct Json::Payload {
+    using Names = std::vector<std::string>;
+
     std::string text;
     std::vector<Json> items;
-    std::vector<std::string> keys;
+    /// Objects that stand side by side in a file mostly have the same members, so a parse gives them one list of
+    /// names between them. It is copied before one of them changes it.
+    std::shared_ptr<Names> keys;
+
+    const Names& names() const { return keys ? *keys : noNames; }
+    Names& ownNames();
+
+private:
+    static const Names noNames;
 };
+
+inline const Json::Payload::Names Json::Payload::noNames{};
 
 inline const Json::Payload Json::none{};
 
@@ -87,8 +101,20 @@ inline const std::vector<Json>& Json::items() const {
     return (payload_ ? *payload_ : none).items;
 }
 
+/// What reading past the end of an array or object gives.
+inline const Json noEntry{};
+
+inline const Json& Json::at(std::size_t index) const {
+    const std::vector<Json>& entries = items();
+    return index < entries.size() ? entries[index] : noEntry;
+}
+
+inline const void* Json::namesIdentity() const {
+    return payload_ ? payload_->keys.get() : nullptr;
+}
+
 inline const std::string& Json::keyAt(std::size_t index) const {
-    return payload_->keys[index];
+    return (*payload_->keys)[index];
 }
 
 } // namespace palmora

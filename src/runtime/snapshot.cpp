@@ -23,8 +23,39 @@ std::optional<InstanceId> idNamed(const std::string& digits) {
     return error == std::errc() && end == digits.data() + digits.size() && id >= 0 ? std::optional(id) : std::nullopt;
 }
 
-KindId kindOfRecord(const Json& record) {
-    return findKind(record[kindMember].text());
+/// A member of records that share their names stands in the same place in each, so it is looked up by name once
+/// for each list of names.
+class MemberPlace {
+public:
+    explicit MemberPlace(std::string_view name) : name_(name) {}
+
+    const Json& in(const Json& record) {
+        const void* names = record.namesIdentity();
+        if (!names)
+            return record[name_];
+        if (names != names_) {
+            names_ = names;
+            place_ = firstPlace(record);
+        }
+        return record.at(place_);
+    }
+
+private:
+    /// The first member of that name, as record[name] finds it, or a place past the end.
+    std::size_t firstPlace(const Json& record) const {
+        std::size_t place = 0;
+        while (place < record.size() && record.keyAt(place) != name_)
+            ++place;
+        return place;
+    }
+
+    std::string_view name_;
+    const void* names_ = nullptr;
+    std::size_t place_ = 0;
+};
+
+KindId kindOfRecord(const Json& record, MemberPlace& kindPlace) {
+    return findKind(kindPlace.in(record).text());
 }
 
 /// An instance that is in no room, to ask which fields its kind has.
@@ -38,8 +69,12 @@ public:
         successors = &restored_;
         // Each pass asks every record for its kind, whose member stands last.
         kinds_.reserve(snapshot.size());
-        for (std::size_t i = 0; i < snapshot.size(); ++i)
-            kinds_.push_back(kindOfRecord(snapshot.at(i)));
+        ids_.reserve(snapshot.size());
+        MemberPlace kindPlace(kindMember);
+        for (std::size_t i = 0; i < snapshot.size(); ++i) {
+            kinds_.push_back(kindOfRecord(snapshot.at(i), kindPlace));
+            ids_.push_back(idNamed(snapshot.keyAt(i)).value_or(noInstance));
+        }
     }
     ~Restoration() { successors = nullptr; }
 
@@ -48,19 +83,19 @@ public:
         keepSurvivors();
         for (Instance* stranger : strangers())
             stranger->destroy();
-        forRecords([&](InstanceId id, KindId, const Json& record) {
+        forRecords([&](InstanceId id, KindId kind, const Json& record) {
             if (restored_.contains(id))
-                remake(*restored_[id], record);
+                remake(*restored_[id], kind, record);
         });
         forRecords([&](InstanceId id, KindId kind, const Json& record) {
             if (!restored_.contains(id))
-                remake(recreate(id, kind, record), record);
+                remake(recreate(id, kind, record), kind, record);
         });
         for (Instance* spawnedMeanwhile : strangers())
             population.discard(*spawnedMeanwhile);
         // Once more, now that every reference can be resolved and no creation handler is left to disturb the values.
         activateAll();
-        forRecords([&](InstanceId id, KindId, const Json& record) { settle(*restored_[id], record); });
+        forRecords([&](InstanceId id, KindId kind, const Json& record) { settle(*restored_[id], kind, record); });
     }
 
 private:
@@ -68,7 +103,7 @@ private:
     void forRecords(Visit visit) const {
         for (std::size_t i = 0; i < snapshot_.size(); ++i)
             if (!leftAlone_(kinds_[i]))
-                visit(*idNamed(snapshot_.keyAt(i)), kinds_[i], snapshot_.at(i));
+                visit(ids_[i], kinds_[i], snapshot_.at(i));
     }
 
     void claim(InstanceId id, Instance& instance) {
@@ -100,25 +135,29 @@ private:
         return instance;
     }
 
-    static void remake(Instance& instance, const Json& record) {
+    void remake(Instance& instance, KindId kind, const Json& record) {
         instance.endPath();
         instance.create();
-        Fields(instance).write(record);
+        Fields(instance).write(record, plans_[kind.index]);
     }
 
-    static void settle(Instance& instance, const Json& record) {
-        Fields(instance).write(record);
+    void settle(Instance& instance, KindId kind, const Json& record) {
+        Fields(instance).write(record, plans_[kind.index]);
         instance.previous = instance.position();
         Population::protect(instance, false);
-        if (record[deactivatedMember].number() != 0)
+        if (deactivatedPlace_.in(record).number() != 0)
             deactivate(instance);
     }
 
     const Json& snapshot_;
     LeftAlone leftAlone_;
     std::vector<KindId> kinds_;
+    std::vector<InstanceId> ids_;
+    MemberPlace deactivatedPlace_{deactivatedMember};
     Successors restored_;
     std::unordered_set<const Instance*> claimed_;
+    /// A kind's records share their names, so where its fields stand is found once.
+    std::unordered_map<int, MemberPlan> plans_;
 };
 
 /// The instance's fields, then its kind, and whether it is deactivated only if it is.
@@ -164,18 +203,23 @@ Json snapshotInstances(LeftAlone leftAlone) {
 bool isSoundSnapshot(const Json& snapshot) {
     if (!snapshot.isObject())
         return false;
-    std::unordered_map<int, std::unique_ptr<Instance>> specimens;
+    struct Specimen {
+        std::unique_ptr<Instance> instance;
+        MemberPlan plan;
+    };
+    std::unordered_map<int, Specimen> specimens;
     std::unordered_set<InstanceId> seen;
+    MemberPlace kindPlace(kindMember);
     for (std::size_t i = 0; i < snapshot.size(); ++i) {
         const Json& record = snapshot.at(i);
-        const KindId kind = kindOfRecord(record);
+        const KindId kind = kindOfRecord(record, kindPlace);
         const std::optional<InstanceId> id = idNamed(snapshot.keyAt(i));
         if (!id || !seen.insert(*id).second || !isWritten(kind))
             return false;
-        std::unique_ptr<Instance>& specimen = specimens[kind.index];
-        if (!specimen)
-            specimen = specimenOf(kind);
-        if (!Fields(*specimen).accepts(record))
+        Specimen& specimen = specimens[kind.index];
+        if (!specimen.instance)
+            specimen.instance = specimenOf(kind);
+        if (!Fields(*specimen.instance).accepts(record, specimen.plan))
             return false;
     }
     return true;

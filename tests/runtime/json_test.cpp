@@ -147,6 +147,19 @@ TEST(JsonReading, AMemberNamedTwiceIsKeptTwiceForTheReaderToRefuse) {
     EXPECT_EQ(read.at(1).integer(), 2);
 }
 
+TEST(JsonReading, ObjectsReadAlikeStayApartWhenOneOfThemChanges) {
+    Json read = Json::parse(R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6}])").value();
+    Json copy = read.at(1);
+    copy.add("c", 7);
+    EXPECT_EQ(read.dump(), R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6}])");
+    EXPECT_EQ(copy.dump(), R"({"a":3,"b":4,"c":7})");
+    EXPECT_EQ(read.at(0)["b"].integer(), 2);
+    EXPECT_EQ(read.at(2)["a"].integer(), 6);
+    EXPECT_EQ(read.at(2).keyAt(0), "b");
+    EXPECT_TRUE(read.at(0) == Json::parse(R"({"a":1,"b":2})").value());
+    EXPECT_FALSE(read.at(0) == read.at(2));
+}
+
 TEST(JsonReading, NumbersComeBackAsTheyWereWritten) {
     for (const double number : {0.1, -3.75, 1e-7, 123456.789, 6.02214076e23, 5e-324, 1.7976931348623157e308})
         EXPECT_EQ(Json::parse(Json(number).dump())->number(), number) << number;

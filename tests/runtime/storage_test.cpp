@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace palmora {
 namespace {
@@ -58,6 +59,37 @@ TEST_F(Storage, CreationHandlersCannotSpoilWhatIsRestored) {
     });
     restoreInstances(saved, isKeeper);
     EXPECT_EQ(savedAndReadBack().dump(), saved.dump());
+}
+
+TEST_F(Storage, EachRecordIsReadByItsOwnMembersWhateverItsNeighboursHold) {
+    // Neighbours alike, then members in another order, one missing, one named twice (the lookup by name goes on from
+    // the member it found last, and finds the second), and alike again: each record is put back by its own names, as
+    // if it were the only one.
+    const Json saved = Json::parse(R"({
+        "1": {"x": 1, "y": 2, "number": 10, "object_index": "Probe"},
+        "2": {"x": 3, "y": 4, "number": 20, "object_index": "Probe"},
+        "3": {"number": 30, "y": 6, "x": 5, "object_index": "Probe"},
+        "4": {"x": 7, "y": 8, "object_index": "Probe"},
+        "5": {"x": 9, "number": 50, "y": 10, "number": 51, "object_index": "Probe"},
+        "6": {"x": 11, "y": 12, "number": 60, "object_index": "Probe", "deactivated": 1},
+        "7": {"x": 13, "y": 14, "number": 70, "object_index": "Probe"}
+    })")
+                           .value();
+    ASSERT_TRUE(isSoundSnapshot(saved));
+    on("create", [](Probe& self) { self.number = -1; });
+    restoreInstances(saved, isKeeper);
+
+    using Values = std::tuple<double, double, int>;
+    const auto restored = [] {
+        std::vector<Values> values;
+        for (const Probe& probe : all<Probe>())
+            values.emplace_back(probe.x, probe.y, probe.number);
+        return values;
+    };
+    EXPECT_EQ(restored(),
+              (std::vector<Values>{{1, 2, 10}, {3, 4, 20}, {5, 6, 30}, {7, 8, -1}, {9, 10, 51}, {13, 14, 70}}));
+    activateAll();
+    EXPECT_EQ(restored().at(5), (Values{11, 12, 60})) << "the deactivated one";
 }
 
 TEST_F(Storage, DamagedSnapshotsAreRefused) {

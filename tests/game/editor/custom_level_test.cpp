@@ -147,6 +147,28 @@ TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
     EXPECT_TRUE(player.playUntil(Room1, 4000));
 }
 
+TEST_F(CustomLevel, TheAutomaticPlayerChoosesInEachMenuThatALevelOpensWith) {
+    // Who sets out from a vehicle, with his menu; the soldier walks in from his marker.
+    const struct {
+        int character;
+        bool comesByVehicle;
+    } cases[] = {{0, true}, {3, false}, {4, true}, {6, true}};
+    for (const auto& c : cases) {
+        LevelBuilder::Floor floor;
+        floor.character = c.character;
+        if (c.comesByVehicle)
+            floor.object("objLevelVehicle", {"200", "300", "-1", "0", "0"});
+        else
+            floor.place("objLevelCharacter", 200, 240);
+        floor.place("objEMafiaStatic", 520, 240, "sprEMafiaWalkBat", 180);
+        const std::string name = "CHOICE" + std::to_string(c.character);
+        open(builder.write(name, name, {floor}, 0, {800, 600}));
+        playtest::Autoplayer player{game};
+        EXPECT_TRUE(player.playUntil(Room1, 6000)) << c.character << " is still in " << nameOf(currentRoom());
+        game.step(2); // The shelf's room sets the level's flow back.
+    }
+}
+
 TEST_F(CustomLevel, AFloorsTilesAreCutFromTheCellsTheirFileNames) {
     LevelBuilder::Floor floor;
     floor.place("objLevelCharacter", 200, 240)

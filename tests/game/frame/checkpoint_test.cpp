@@ -51,6 +51,30 @@ TEST_F(Checkpoints, SavePlayOnAndLoadGivesBackTheSavedState) {
     EXPECT_EQ(effector()->amount, 0);
 }
 
+TEST_F(Checkpoints, AFloorPutBackIsSavedAgainToTheSameBytes) {
+    enterFurnishedFloor();
+    spawn(kindOf<objCop>, {40, 8});
+    deactivate(*first(kindOf<objCop>));
+    game.tap(Key::F4);
+    game.step(45);
+    // The view comes back with the floor's re-entry, at the end of the frame; the floor itself is back at once.
+    const auto files = [] { return readSaveFiles({"instances1.json", "globals1.json"}); };
+    custom_game_save(floorSlot);
+    const std::vector<std::optional<std::string>> saved = files();
+    ASSERT_GT(saved[0].value_or("").size(), 50'000u);
+
+    game.step(30);
+    ASSERT_TRUE(custom_game_load(floorSlot));
+    custom_game_save(floorSlot);
+    const std::vector<std::optional<std::string>> again = files();
+    for (std::size_t file = 0; file < saved.size(); ++file) {
+        const std::string& before = saved[file].value();
+        const std::string& after = again[file].value_or("");
+        const auto differs = std::ranges::mismatch(before, after).in1 - before.begin();
+        EXPECT_TRUE(before == after) << file << ": " << before.substr(std::max<std::ptrdiff_t>(differs - 80, 0), 160);
+    }
+}
+
 /// The instances as a tree of values, each record as its fields read, to hold the written text against.
 Json instancesAsATree() {
     Json tree = Json::object();

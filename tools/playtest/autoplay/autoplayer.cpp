@@ -8,6 +8,7 @@
 #include "player/player.hpp"
 #include "playtest/autoplay/routes.hpp"
 #include "runtime/snapshot.hpp"
+#include "story/vehicle.hpp"
 #include "world/trip_screen.hpp"
 
 #include <utility>
@@ -30,12 +31,21 @@ bool isUnarmedByChoice(const objPlayer& player) {
     return player.is<objSon>() && player.style == SonStyle::Peaceful;
 }
 
+/// While a vehicle is still letting the character out, the room's player is the unseen body that stands in for him.
+/// A custom level offers R all the same, but nobody has died.
+bool isArrivalUnderWay() {
+    for (const objCar& vehicle : all<objCar>())
+        if (vehicle.done != objCar::Arrival::Over)
+            return true;
+    return false;
+}
+
 /// The unseen body in a vehicle is no death. The trip's screen takes R itself whenever he lies dead, and leaves the
 /// controller's offer as it was.
 bool isRestartOnOffer() {
     if (exists<objLSD>())
         return tripOffersRestart();
-    return effector() && effector()->drawrestart;
+    return effector() && effector()->drawrestart && !isArrivalUnderWay();
 }
 
 } // namespace
