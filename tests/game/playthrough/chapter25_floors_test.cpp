@@ -45,6 +45,9 @@ constexpr Arrival fromTheBallroom{rmLSDFloor3, {733, 64}, {-576, 384}, {1, 0}};
 constexpr Arrival fromTheDen{rmLSDFloor4, {24, 240}, {608, 384}, {-1, 0}};
 /// The same door's foot, where the den's fight most often leaves him.
 constexpr Arrival fromTheDensDoorFoot{rmLSDFloor4, {24, 276}, {608, 384}, {-1, 0}};
+/// The den's east passage, walking east: it leads on to the same floor, and sets him down in the boardroom's
+/// north-west corner, under the washroom's door.
+constexpr Arrival fromTheDensPassage{rmLSDFloor4, {1392, 104}, {-1280, 64}, {1, 0}};
 
 /// He has come on the trip from `arrival`'s room before it, with the trip on the screen and `holding` in his hands.
 void arrive(Stage& game, const Arrival& arrival, Sprite holding) {
@@ -126,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(Floors, TripFloor, testing::Combine(testing::ValuesIn(f
                              return std::string(std::get<0>(info.param).name) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+/// Wherever he comes in, the den's east passage too, a son who only stands there lives two seconds.
+struct TripArrival : testing::TestWithParam<Arrival> {};
+
+TEST_P(TripArrival, GivesAStillSonTwoSeconds) {
+    Stage game({.seed = 261});
+    ASSERT_NO_FATAL_FAILURE(arrive(game, GetParam(), sprSonWalkUnarmedLSD));
+    EXPECT_FALSE(game.stepUntil([] { return livingPlayer() == nullptr; }, 2 * stepsPerSecond)) << whereabouts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, TripArrival,
+                         testing::Values(fromTheZebraHall, fromTheBallroom, fromTheDen, fromTheDensDoorFoot,
+                                         fromTheDensPassage),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 /// Random input on each floor, brought back to its way in whenever the keys have taken him off it.
 TEST(TripFloorsMonkey, SurviveAMonkey) {

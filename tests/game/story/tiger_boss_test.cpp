@@ -67,22 +67,25 @@ struct TigerBoss : GameTest {
     }
 };
 
-TEST_F(TigerBoss, TheWayBackLeadsToTheFloorBeforeAndTheWayOnToTheNext) {
+TEST_F(TigerBoss, BothWaysOutLeadOnToTheNextFloor) {
     struct Way {
-        Room to;
         Point shift;
         double walk;
     };
-    // The way back undoes the shift that brought him in from the floor before.
-    const Way ways[] = {{rmLSDFloor3, {-1280, 64}, 1}, {rmLSDFloor4, {608, 384}, -1}};
+    // The passage he came in by undoes the shift that brought him in from the floor before, and yet leads on.
+    const Way ways[] = {{{-1280, 64}, 1}, {{608, 384}, -1}};
+    ASSERT_EQ(count<objNextroom>(), 2);
     for (const Way& way : ways) {
-        const objNextroom* zone = zoneTo(way.to);
-        ASSERT_TRUE(zone) << nameOf(way.to);
-        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift) << nameOf(way.to);
-        EXPECT_EQ(zone->addx, way.walk) << nameOf(way.to);
-        EXPECT_EQ(zone->addy, 0) << nameOf(way.to);
+        SCOPED_TRACE(way.walk);
+        const objNextroom* zone = nullptr;
+        for (const objNextroom& candidate : all<objNextroom>())
+            if (candidate.addx == way.walk)
+                zone = &candidate;
+        ASSERT_TRUE(zone);
+        EXPECT_EQ(zone->destination(), rmLSDFloor4);
+        EXPECT_EQ(Point(zone->movex, zone->movey), way.shift);
+        EXPECT_EQ(zone->addy, 0);
     }
-    EXPECT_EQ(count<objNextroom>(), 2);
     for (const Instance& wall : all(kindOf<objEditorWallH>))
         EXPECT_EQ(wall.depth, 0) << "the walls across the den lie under its figures";
 }
@@ -184,8 +187,8 @@ TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {
     ASSERT_TRUE(son());
     EXPECT_GT(thrownFrom, 0);
     game.step(3);
-    EXPECT_TRUE(zoneTo(rmLSDFloor4)->active);
-    EXPECT_TRUE(zoneTo(rmLSDFloor3)->active);
+    for (const objNextroom& zone : all<objNextroom>())
+        EXPECT_TRUE(zone.active) << zone.addx;
 }
 
 TEST_F(TigerBoss, ThrownBackItSlowsToAStopAsItBurnsAway) {

@@ -342,7 +342,8 @@ void fightTheSwan(const Walker& walker) {
 }
 
 /// West along the den's run until the tiger's head holds him, just short of its barrier; then he stands where it let
-/// him go, and clicks as soon as the whole tiger shows. Once it has burnt away he goes on like anyone.
+/// him go, and clicks as soon as the whole tiger shows. Once it has burnt away he goes on into the dark at the run's
+/// end, where he stands nearest, rather than back up the passage he came in by, which leads on as well.
 void faceTheTiger(const Walker& walker) {
     constexpr double heldWithin = 300; // Of the head, which waits on the run's line.
     constexpr double inFullView = 0.9;
@@ -354,6 +355,12 @@ void faceTheTiger(const Walker& walker) {
     if (const Instance* head = first(kindOf<objTigerHead>)) {
         walker.walkTo(head->position() + Point{heldWithin - 4, 0});
         return;
+    }
+    for (const objNextroom& zone : all<objNextroom>()) {
+        if (zone.addx < 0) {
+            walker.walkTo(zone.position());
+            return;
+        }
     }
     crossLevel(walker);
 }
