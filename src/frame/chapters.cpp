@@ -114,6 +114,13 @@ void apply(const Extras& extras) {
 
 } // namespace
 
+std::vector<StoryChapter> chaptersOfTheStory() {
+    std::vector<StoryChapter> chapters;
+    for (const ChapterStart& start : withStory)
+        chapters.push_back({start.chapter, start.level});
+    return chapters;
+}
+
 void scrStartLevel(int chapter, bool story) {
     resetLevel();
     global.storyrun = story;

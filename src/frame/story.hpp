@@ -2,12 +2,21 @@
 
 #include "catalog/catalog.hpp"
 
+#include <vector>
+
 // The order of the story: where each chapter starts, and where each room leads.
 
 namespace palmora {
 
 /// Resets the level and sets global.next, global.level, the cards and the song for a chapter, 0 to 26.
 void scrStartLevel(int chapter, bool story);
+
+struct StoryChapter {
+    int number;
+    Room level; ///< Its first playable room.
+};
+/// The chapters in the order that the story tells them.
+std::vector<StoryChapter> chaptersOfTheStory();
 
 /// The room to enter on leaving this one. It also sets global.level and the coming cards.
 Room scrGetNextRoom();
