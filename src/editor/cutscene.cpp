@@ -377,7 +377,7 @@ void objEditorCutscene::show(const Pending& dialogue) {
         conversation.line2.push_back(entry.line2);
         conversation.actor_arr.push_back(entry.actor);
         conversation.sprite_arr.push_back(storedSprite(entry.portrait, global.asset_order1, unnamedPortrait));
-        debugLog(fmt::format("cutscene page {}: {} / {} ({})", page, entry.line1, entry.line2, entry.actor));
+        debugLog(fmt::format("cutscene page {}", dialogue.first + page));
     }
     if (controller)
         controller->sprite = controller->lastsprite = conversation.sprite_arr.front();
@@ -482,7 +482,7 @@ void scrLoadCutscene() {
     runner.cutscene.sequence_triggers = std::move(file.triggers);
     runner.cutscene.frames = std::move(file.frames);
     runner.cutscene.dialogues = std::move(file.dialogues);
-    debugLog(Fields(runner.cutscene).read().dump());
+    // Only the counts: what the file says is the player's to see, and a log line of it could be as large as the file.
     debugLog(
         fmt::format("{} frames, {} dialogue entries", runner.cutscene.frames.size(), runner.cutscene.dialogues.size()));
     scrLoadCutsceneNPCs();

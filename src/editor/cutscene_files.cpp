@@ -1,5 +1,7 @@
 #include "editor/cutscene_files.hpp"
 
+#include "editor/level_bounds.hpp"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,15 +10,10 @@ namespace palmora {
 
 namespace {
 
-// Far more than an editor's cutscene holds; a larger count is damage.
-constexpr int mostTriggers = 1000;
-constexpr int mostFrames = 10000;
-constexpr int mostActions = 100;
-constexpr int mostPoints = 1000;
-constexpr int mostDialogues = 10000;
-constexpr int mostActors = 500;
-constexpr int mostItems = 500;
-constexpr int mostPages = 1000;
+/// A line of text, cut to what a cutscene can show of it.
+std::string line(LevelText& file) {
+    return cutText(file.text(), longestLine);
+}
 
 bool flag(LevelText& file) {
     return file.number() != 0;
@@ -34,7 +31,7 @@ std::vector<Point> readPoints(LevelText& file) {
 }
 
 std::string readMusic(LevelText& file) {
-    std::string name(file.text());
+    std::string name = line(file);
     if (const std::size_t at = name.find(".mp3"); at != std::string::npos)
         name.erase(at, 4);
     return name;
@@ -48,10 +45,10 @@ CutsceneAction readAction(LevelText& file) {
     case CutsceneStep::Walk:
         action.speed = file.number();
         action.points = readPoints(file);
-        action.actor = file.text();
+        action.actor = line(file);
         break;
     case CutsceneStep::Dialogue:
-        action.pages = file.whole(0, mostPages);
+        action.pages = file.whole(0, mostDialogues);
         file.number();
         action.lastPage = file.whole(-1, mostDialogues);
         action.firstPage = file.whole(-1, mostDialogues);
@@ -59,20 +56,20 @@ CutsceneAction readAction(LevelText& file) {
         break;
     case CutsceneStep::ChangeSprite:
         action.sprite = file.whole(-1, 1000000);
-        action.actor = file.text();
+        action.actor = line(file);
         break;
     case CutsceneStep::Animate:
-        action.actor = file.text();
+        action.actor = line(file);
         action.loop = flag(file);
         action.interval = file.number();
         action.animateFreely = flag(file);
         action.stop = flag(file);
         break;
     case CutsceneStep::Attack:
-        action.actor = file.text();
+        action.actor = line(file);
         action.manual = flag(file);
         action.direction = file.number();
-        action.target = file.text();
+        action.target = line(file);
         action.keepFiring = flag(file);
         action.firingDelay = file.number();
         break;
@@ -81,7 +78,7 @@ CutsceneAction readAction(LevelText& file) {
         file.number();
         break;
     case CutsceneStep::Die:
-        action.actor = file.text();
+        action.actor = line(file);
         action.dieType0 = file.number();
         action.dieType1 = file.number();
         action.direction = file.number();
@@ -106,17 +103,17 @@ CutsceneAction readAction(LevelText& file) {
         action.delayTime = file.number();
         break;
     case CutsceneStep::ActivateItem:
-        action.item = file.text();
+        action.item = line(file);
         action.active = flag(file);
         action.visible = flag(file);
         break;
     case CutsceneStep::Rotate:
-        action.actor = file.text();
+        action.actor = line(file);
         action.direction = file.number();
         action.instant = flag(file);
         break;
     }
-    action.focus = file.text();
+    action.focus = line(file);
     return action;
 }
 
@@ -144,10 +141,10 @@ CutsceneFile readCutscene(const std::string& name, std::string_view text) {
     const int dialogues = file.whole(0, mostDialogues);
     for (int d = 0; d < dialogues; ++d) {
         DialogueEntry entry;
-        entry.line1 = file.text();
-        entry.line2 = file.text();
+        entry.line1 = line(file);
+        entry.line2 = line(file);
         entry.portrait = file.whole(-1, 1000000);
-        entry.actor = file.text();
+        entry.actor = line(file);
         cutscene.dialogues.push_back(std::move(entry));
     }
     return cutscene;
@@ -159,7 +156,7 @@ std::vector<ActorRecord> readActors(const std::string& name, std::string_view te
     const int count = file.whole(0, mostActors);
     for (int i = 0; i < count; ++i) {
         ActorRecord actor;
-        actor.name = file.text();
+        actor.name = line(file);
         actor.sprite = file.whole(-1, 1000000);
         actor.dir = file.number();
         const double x = file.number();

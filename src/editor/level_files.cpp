@@ -14,11 +14,6 @@ namespace palmora {
 
 namespace {
 
-/// More objects or tiles than any floor needs; a file that holds more is refused before it fills the memory.
-constexpr std::size_t mostRecords = 20000;
-/// Dry patches of one rain.
-constexpr int mostDryAreas = 256;
-
 /// The stored numbers of the editor's markers, and the object-list lines they stand for.
 constexpr int characterMarkers[] = {2104, 2157, 2334, 2335, 2387};
 constexpr int vehicleMarkers[] = {2345, 2347, 2349, 2394};
@@ -225,7 +220,7 @@ Sprite spriteNumbered(const LevelText& file, int line, int number, const AssetOr
 LevelHeader readHeaderSummary(const std::string& file, std::string_view text) {
     LevelText header(file, text);
     LevelHeader level;
-    level.name = header.text();
+    level.name = cutText(header.text(), longestLevelName);
     const std::string_view floors = header.text();
     LevelText count(file, floors);
     try {
@@ -233,7 +228,7 @@ LevelHeader readHeaderSummary(const std::string& file, std::string_view text) {
     } catch (const LevelRefused& refused) {
         throw LevelRefused({.file = file, .line = 2, .reason = refused.fault.reason});
     }
-    level.author = header.text();
+    level.author = cutText(header.text(), longestAuthor);
     return level;
 }
 
@@ -275,10 +270,22 @@ FloorObjects readFloorObjects(const std::string& file, std::string_view text, co
     FloorObjects objects;
     objects.character = floor.whole(-1000, 1000);
     floor.skip();
+    std::size_t figures = 0;
+    std::size_t rains = 0;
     while (!floor.atEnd()) {
-        if (objects.records.size() == mostRecords)
-            floor.refuse(fmt::format("a floor holds at most {} objects", mostRecords));
-        objects.records.push_back(readRecord(floor, kinds, sprites));
+        if (objects.records.size() == mostObjects)
+            floor.refuse(fmt::format("a floor holds at most {} objects", mostObjects));
+        const int line = floor.line();
+        const ObjectRecord& record = objects.records.emplace_back(readRecord(floor, kinds, sprites));
+        const auto past = [&](std::size_t& counted, std::size_t most, std::string_view what) {
+            if (++counted > most)
+                throw LevelRefused(
+                    {.file = file, .line = line, .reason = fmt::format("a floor holds at most {} {}", most, what)});
+        };
+        if (isKindOf(record.kind, kindOf<objEnemy>))
+            past(figures, mostFigures, "enemies");
+        else if (record.layout == RecordLayout::Rain)
+            past(rains, mostRains, "rains");
     }
     return objects;
 }
@@ -287,8 +294,8 @@ std::vector<TileRecord> readFloorTiles(const std::string& file, std::string_view
     LevelText tiles(file, text);
     std::vector<TileRecord> records;
     while (!tiles.atEnd()) {
-        if (records.size() == mostRecords)
-            tiles.refuse(fmt::format("a floor holds at most {} tiles", mostRecords));
+        if (records.size() == mostTiles)
+            tiles.refuse(fmt::format("a floor holds at most {} tiles", mostTiles));
         TileRecord tile;
         const int number = tiles.whole(0, static_cast<int>(tileSets.names.size()) - 1);
         tile.tileSet = findSprite(tileSets.names[number]);
@@ -303,6 +310,17 @@ std::vector<TileRecord> readFloorTiles(const std::string& file, std::string_view
         records.push_back(tile);
     }
     return records;
+}
+
+std::string cutText(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
+        // A lead byte, then the continuation bytes that belong to it.
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(text.substr(0, end));
 }
 
 std::string floorFileName(std::string_view base, int floor, std::string_view extension) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/level_bounds.hpp"
 #include "editor/level_text.hpp"
 #include "frame/asset_order.hpp"
 #include "runtime/asset.hpp"
@@ -17,8 +18,6 @@ namespace palmora {
 // ".itm". Kinds, sprites and tile sets are stored as their line numbers in the three asset-order lists. The readers
 // here only read; they refuse, with a LevelRefused that names the file and the line, whatever they cannot trust.
 
-/// The most floors a level can have, and so the size of the pool of floor rooms.
-inline constexpr int mostFloors = 32;
 /// The largest level area, in pixels each way.
 inline constexpr int largestLevel = 8192;
 

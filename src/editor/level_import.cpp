@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,8 @@ namespace {
 /// Larger archives than this are no level.
 constexpr std::uintmax_t largestArchive = 32u << 20;
 constexpr std::size_t longestFolderName = 32;
+/// The folder of a level whose name has no letter or digit to make one of.
+constexpr std::string_view unnamedFolder = "LEVEL";
 
 /// "level.kst", "level.png", and "levelF" with one of the floor files' endings: nothing else of an archive is taken.
 bool isLevelFile(std::string_view name) {
@@ -47,17 +50,7 @@ std::string plainName(std::string_view wanted) {
     }
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
-    return name.empty() ? "LEVEL" : name;
-}
-
-/// A folder of the save area made for this import, under the wanted name or the first free one after it.
-std::string freshFolder(const std::string& wanted) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string name = n == 1 ? wanted : fmt::format("{} {}", wanted, n);
-        if (createSaveFolder(name))
-            return name;
-    }
-    return {};
+    return name.empty() ? std::string(unnamedFolder) : name;
 }
 
 std::string stemOf(const std::string& path) {
@@ -67,66 +60,108 @@ std::string stemOf(const std::string& path) {
     return stem;
 }
 
-} // namespace
+std::string folderOf(const std::string& entry) {
+    const std::size_t slash = entry.find_last_of("/\\");
+    return slash == std::string::npos ? "" : entry.substr(0, slash + 1);
+}
 
-ImportResult importLevels(const std::string& archivePath) {
-    ImportResult result;
-    std::string refusal;
-    const std::optional<std::string> archive = readChosenFile(archivePath, largestArchive, refusal);
-    std::optional<std::vector<ZipEntry>> entries;
-    if (archive)
-        entries = unpackZip(*archive, {}, refusal);
-    if (!entries) {
-        logRefusal(archivePath, refusal);
-        result.failure = "CAN'T IMPORT: " + refusal;
-        return result;
-    }
-
-    // A level is the folder of the archive that holds a header, with the level's files beside it.
-    std::map<std::string, std::vector<const ZipEntry*>> levels;
-    for (const ZipEntry& entry : *entries) {
-        const std::size_t slash = entry.name.find_last_of("/\\");
-        const std::string folder = slash == std::string::npos ? "" : entry.name.substr(0, slash + 1);
+/// A level is the folder of the archive that holds a header, with the level's files beside it.
+std::map<std::string, std::vector<SaveFile>> levelsOf(std::vector<ZipEntry>& entries) {
+    std::map<std::string, std::vector<SaveFile>> levels;
+    for (const ZipEntry& entry : entries) {
+        const std::string folder = folderOf(entry.name);
         if (entry.name.substr(folder.size()) == "level.kst")
             levels[folder];
     }
-    for (const ZipEntry& entry : *entries) {
-        const std::size_t slash = entry.name.find_last_of("/\\");
-        const std::string folder = slash == std::string::npos ? "" : entry.name.substr(0, slash + 1);
-        if (const auto level = levels.find(folder);
-            level != levels.end() && isLevelFile(entry.name.substr(folder.size())))
-            level->second.push_back(&entry);
+    for (ZipEntry& entry : entries) {
+        const std::string folder = folderOf(entry.name);
+        const std::string file = entry.name.substr(folder.size());
+        if (const auto level = levels.find(folder); level != levels.end() && isLevelFile(file))
+            level->second.push_back({file, std::move(entry.contents)});
     }
-    if (levels.empty()) {
-        result.failure = "NO LEVEL FOUND";
-        return result;
-    }
+    return levels;
+}
 
-    for (const auto& [folder, files] : levels) {
-        std::string wanted = folder;
-        while (!wanted.empty() && (wanted.back() == '/' || wanted.back() == '\\'))
-            wanted.pop_back();
-        wanted = wanted.substr(wanted.find_last_of("/\\") + 1);
-        const std::string name = freshFolder(plainName(wanted.empty() ? stemOf(archivePath) : wanted));
-        bool written = !name.empty();
-        for (const ZipEntry* file : files) {
-            if (!written)
-                break;
-            written = writeSaveFile(name + "/" + file->name.substr(folder.size()), file->contents, Durability::Synced);
-        }
-        if (!written) {
+std::string wantedName(std::string folder, const std::string& archivePath) {
+    while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
+    folder = folder.substr(folder.find_last_of("/\\") + 1);
+    return plainName(folder.empty() ? stemOf(archivePath) : folder);
+}
+
+} // namespace
+
+struct ImportWork {
+    /// The whole import, off the game's thread: it touches nothing of the game, and leaves its log lines in `log`.
+    static void run(const std::shared_ptr<LevelImport::State>& state, const std::string& archivePath) {
+        ImportResult& result = state->result;
+        const auto fail = [&](std::string why, std::string failure) {
+            state->log.push_back(fmt::format("{} is not used: {}.", archivePath, why));
             for (const std::string& made : result.folders)
                 deleteSaveFolder(made);
-            if (!name.empty())
-                deleteSaveFolder(name);
             result.folders.clear();
-            result.failure = "CAN'T IMPORT: THE SAVE FOLDER CANNOT BE WRITTEN";
-            return result;
+            result.failure = std::move(failure);
+        };
+        std::string refusal;
+        const std::optional<std::string> archive = readChosenFile(archivePath, largestArchive, refusal);
+        std::optional<std::vector<ZipEntry>> entries;
+        if (archive)
+            entries = unpackZip(*archive, {}, refusal);
+        if (!entries)
+            return fail(refusal, "CAN'T IMPORT: " + refusal);
+
+        const std::map<std::string, std::vector<SaveFile>> levels = levelsOf(*entries);
+        if (levels.empty())
+            return fail("it holds no level", "NO LEVEL FOUND");
+        state->levels = static_cast<int>(levels.size());
+        const auto stopped = [&state] { return state->stop.load(); };
+        for (const auto& [folder, files] : levels) {
+            if (stopped())
+                return fail("the import was stopped", "THE IMPORT WAS STOPPED");
+            const std::optional<std::string> name =
+                createSaveFolderWith(wantedName(folder, archivePath), files, stopped, refusal);
+            if (!name)
+                return fail(refusal, "CAN'T IMPORT: THE SAVE FOLDER CANNOT BE WRITTEN: " + refusal);
+            state->log.push_back(fmt::format("imported a level from {} into {}", archivePath, *name));
+            result.folders.push_back(*name);
+            ++state->written;
         }
-        debugLog(fmt::format("imported a level from {} into {}", archivePath, name));
-        result.folders.push_back(name);
     }
-    return result;
+};
+
+LevelImport::LevelImport(std::string archivePath) {
+    removeHiddenFolders();
+    worker_ = std::thread([state = state_, path = std::move(archivePath)] {
+        ImportWork::run(state, path);
+        state->finished = true;
+    });
+}
+
+LevelImport::~LevelImport() {
+    state_->stop = true;
+    wait();
+}
+
+double LevelImport::progress() const {
+    const int levels = state_->levels;
+    return levels > 0 ? static_cast<double>(state_->written) / levels : 0;
+}
+
+void LevelImport::wait() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+ImportResult LevelImport::take() {
+    wait();
+    for (const std::string& line : std::exchange(state_->log, {}))
+        debugLog(line);
+    return std::exchange(state_->result, {});
+}
+
+ImportResult importLevels(const std::string& archivePath) {
+    LevelImport import(archivePath);
+    return import.take();
 }
 
 } // namespace palmora

@@ -47,6 +47,8 @@ constexpr ViewLimits viewLimits[] = {
     {{rmLSDIntro},                             {},  0},
     {{rmLSDRoof, rmLSDFloor1, rmLSDFloor3, rmLSDFloor4, rmZebraBossAftermath, rmTigersDen, rmSwanBoss, rmBearBoss},
                                                0,   0,  edge(25),  edge(25)},
+    // The zebras charge along y 96, 192 and 288 and stand about 24 px above and below them: all three lanes in sight.
+    {{rmZebraBoss},                            0,   56, edge(),    328},
     {{rmBoatBelow1, rmBoatBelow2, rmBoatBelow3}, 36, {}, edge(-30), {},      slight},
     {{rmBoatDeck1, rmBoatDeck2},               8,   {}, edge(-8),  edge(-8)},
     {{rmBoatDock},                             8,   5,  edge(-8),  edge(-8)},

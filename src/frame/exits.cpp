@@ -86,7 +86,7 @@ void objNextroom::step() {
     if (!init || !player)
         return;
     const bool inside = overlaps(*player);
-    if (enemiesRemain() || exists<objBoss>() || !destination()) {
+    if (enemiesRemain() || exists<objBoss>() || !destination() || isWayOnBarred()) {
         active = false;
         solid = !inside && !liesBehind(*player);
     } else {
@@ -100,10 +100,17 @@ bool objNextroom::liesBehind(const Instance& player) const {
     return addx * (player.x - x) > 0 || addy * (player.y - y) > 0;
 }
 
-/// Nobody leaves the court before the hearing is over.
+/// The tiger guards the den's way on, and the way back leads on as well: nobody leaves until it is driven off.
+bool objNextroom::isWayOnBarred() {
+    return inRoom(rmTigersDen) && exists<objTigerHead, objTigerAttack>();
+}
+
+/// Nobody leaves the court before the call is made. The doors show no arrow meanwhile: they are shut.
 void objNextroom::scrSpecialCaseSolid() {
-    if (inRoom(rmCourt) && !global.done)
+    if (inRoom(rmCourt) && !global.done) {
         solid = true;
+        active = false;
+    }
 }
 
 void objNextroom::touched(objPlayer& player) {
@@ -126,7 +133,8 @@ void objNextroom::collisions(Collisions<objNextroom>& on) {
 }
 
 void objNextroom::draw() {
-    if (!init || !active)
+    // On the mansion's top floor the way on is the meeting at its head: the stairs stay open, but do not beckon.
+    if (!init || !active || inRoom(rmSonMansionFloor4))
         return;
     drawArrow(sprite, index, keptInSight(position(), index), 2 * dcos(dir));
     dir += 8;

@@ -55,6 +55,7 @@ struct objNextroom : Kind<objNextroom, Exit> {
 
 private:
     bool liesBehind(const Instance& player) const;
+    static bool isWayOnBarred();
     void scrSpecialCaseSolid();
 };
 

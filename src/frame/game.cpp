@@ -4,6 +4,7 @@
 #include "frame/globals.hpp"
 #include "frame/settings.hpp"
 #include "frame/startup.hpp"
+#include "menus/level_browser.hpp"
 #include "rooms/setup.hpp"
 #include "rooms/start_settings.hpp"
 
@@ -19,7 +20,11 @@ const GameDescription& gameDescription() {
         .applySetup = applySetup,
         .roomCreated = applyStartSettings,
         .fallingBack = abandonStory,
-        .leaving = saveSettings,
+        .leaving =
+            [] {
+                saveSettings();
+                stopImports();
+            },
     };
     return game;
 }

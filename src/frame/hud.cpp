@@ -7,6 +7,7 @@
 #include "frame/lettering.hpp"
 #include "frame/score.hpp"
 #include "player/player.hpp"
+#include "story/withheld_objective.hpp"
 
 namespace palmora {
 namespace {
@@ -29,6 +30,11 @@ bool isHudSuppressed() {
            exists<objConversation, objMaskMenu>();
 }
 
+/// The level's objective is met and the player is free to act on it; a scene may still hold him, or the way out.
+bool isObjectiveOnShow() {
+    return global.done && !sceneWithholdsObjective();
+}
+
 // ---- Texts ----
 
 std::string twoDigits(int number) {
@@ -44,7 +50,7 @@ std::string_view objectiveText() {
 }
 
 std::string ammoText() {
-    if (global.done)
+    if (isObjectiveOnShow())
         return std::string(objectiveText());
     if (global.ammo < 0)
         return "No Gun";
@@ -142,7 +148,7 @@ void slidePanels(auto& panels, bool showAmmo, bool showCombo) {
 }
 
 void animate(objEffector& controller) {
-    slidePanels(controller, global.ammo >= 0 || global.done, global.combo > 1);
+    slidePanels(controller, global.ammo >= 0 || isObjectiveOnShow(), global.combo > 1);
 }
 
 } // namespace
@@ -151,7 +157,7 @@ void scrDrawAmmo(objEffector& controller) {
     if (isHudSuppressed())
         return;
     scrGetAmmoDraw();
-    drawPanels(controller, ammoText(), global.ammo > 0 && !global.done);
+    drawPanels(controller, ammoText(), global.ammo > 0 && !isObjectiveOnShow());
     animate(controller);
 }
 
@@ -162,8 +168,8 @@ void scrZazedDrawAmmo(objEffector& controller) {
     global.magammotype = global.ammotype == AmmoSymbol::Shells ? AmmoSymbol::SpareShells : AmmoSymbol::SpareMagazine;
     const bool spares = global.magammo > 0;
     // Beside the spare counter the objective would run into it, so it rises to a row of its own.
-    const bool objectiveApart = global.done && spares;
-    const std::string ammo = global.done && !objectiveApart ? std::string(goToCar) : soldierCountText();
+    const bool objectiveApart = isObjectiveOnShow() && spares;
+    const std::string ammo = isObjectiveOnShow() && !objectiveApart ? std::string(goToCar) : soldierCountText();
     drawPanels(controller, ammo, global.ammo + global.magammo > 0);
     if (spares)
         drawAmmo(controller, twoDigits(global.magammo), global.magammotype, spareCounterShift);

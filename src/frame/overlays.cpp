@@ -1,6 +1,7 @@
 #include "frame/overlays.hpp"
 
 #include "assets/fonts.hpp"
+#include "combat/executions/first_aid.hpp"
 #include "frame/banners.hpp"
 #include "frame/effector.hpp"
 #include "frame/hud.hpp"
@@ -10,6 +11,7 @@
 #include "frame/videotape.hpp"
 #include "menus/choice_menus.hpp"
 #include "player/berserk.hpp"
+#include "player/death.hpp"
 #include "presentation/conversation.hpp"
 #include "story/chapter23/golf_carts.hpp"
 #include "story/chapter4/revenge.hpp"
@@ -25,6 +27,7 @@ using namespace colours;
 constexpr double fadeInRate = 5;
 constexpr double promptRisen = 64;
 constexpr double promptHidden = -32;
+constexpr std::string_view restartText = "PRESS R TO RESTART";
 
 bool scrCheckRestart() {
     return exists<objPlayerDead>() && !inRoom(rmHighwayNight, rmNightmareFloor6);
@@ -38,6 +41,9 @@ bool sceneHoldsTheBody() {
 bool isRestartOffered() {
     if (!scrCheckRestart() || sceneHoldsTheBody() || exists<objCobraMaskMenu>())
         return false;
+    // The repo man's fall on the lab's top floor ends his story there: R does nothing, so nothing may offer it.
+    if (isWoundedCobraAwaitingDrag())
+        return false;
     for (const objHenchmanCouch& couch : all<objHenchmanCouch>())
         if (couch.isOpening())
             return false;
@@ -50,8 +56,8 @@ bool isRestartOffered() {
     return true;
 }
 
-void drawRestartPrompt(objEffector& controller) {
-    constexpr std::string_view text = "PRESS R TO RESTART";
+/// The prompt that rises into the view's lower left corner: the restart offer, or what a scene holds the player for.
+void drawPrompt(objEffector& controller, std::string_view text) {
     constexpr TextStyle style{fntRestart, HAlign::Centre, VAlign::Middle};
     if (controller.text_y < promptRisen)
         controller.text_y += 4;
@@ -106,9 +112,17 @@ void drawTopLayers(objEffector& controller, bool musicFades) {
 
 void drawPlainOverlays(objEffector& controller) {
     scrDrawJungleSun();
+    // The writer's rage reddens the floor he sees; the prompt, the panels, the banners and the dialogue stay legible
+    // above it.
+    scrDrawWriterBerserk(controller.kills, controller.killamount);
+    // The caves' darkness lies over the room only: the heads-up display, the prompts and the lines are drawn on it.
+    scrDrawCaveLight();
     controller.drawrestart = isRestartOffered();
+    const std::string waiting = firstAidPrompt();
     if (controller.drawrestart && global.hud)
-        drawRestartPrompt(controller);
+        drawPrompt(controller, restartText);
+    else if (!waiting.empty() && global.hud)
+        drawPrompt(controller, waiting);
     else
         controller.text_y = promptHidden;
     drawGrain();
@@ -129,15 +143,13 @@ void drawPlainOverlays(objEffector& controller) {
     scrDrawWeaponMask();
     scrDrawCobraMaskMenu();
     scrDrawSonStyleMenu();
-    scrDrawWriterBerserk(controller.kills, controller.killamount);
-    scrDrawCaveLight();
     drawTopLayers(controller, controller.newsong || controller.restart || controller.stopsong);
 }
 
 /// What the trip's and the storm's overlays begin with.
 void drawUnderEffect(objEffector& controller, bool restartOffered, Blend grain) {
     if (restartOffered)
-        drawRestartPrompt(controller);
+        drawPrompt(controller, restartText);
     const double hue = random(255);
     drawGrain(grain, hsv(hue, random(255), 255));
     drawVignette();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,94 @@ constexpr double swipeSlack = 20;
 constexpr Point backAt{40, 14};
 constexpr double buttonSqueeze = 0.4;
 constexpr int pollSteps = 5;
+constexpr Box noticeBox{-300, -70, 300, 70}; ///< About the room's centre.
+constexpr double noticeScale = 1.2;
+constexpr int noticeLines = 4;
+/// About the room's bottom centre, between the relief and the picture.
+constexpr Box progressBar{-200, -170, 200, -158};
+constexpr double creditsRight = 840; ///< Beside the import button, not under it.
+
+/// The imports under way, by their job number. One that the player stopped waiting for runs on to its end unheeded,
+/// and one still running when the game closes is stopped with nothing half written.
+std::map<int, std::unique_ptr<LevelImport>>& imports() {
+    static std::map<int, std::unique_ptr<LevelImport>> running;
+    return running;
+}
+int nextImport = 0;
+
+/// Drops the imports that ended unheeded, after their account has gone to the log.
+void forgetEndedImports(int kept) {
+    std::erase_if(imports(), [kept](auto& job) {
+        if (job.first == kept || !job.second->finished())
+            return false;
+        job.second->take();
+        return true;
+    });
+}
+
+/// Text from a level or an archive as the notice shows it: "#" stays a mark, and its own line breaks are spaces.
+std::string shownAsItStands(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '#')
+            shown += "\\#";
+        else
+            shown += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    }
+    return shown;
+}
+
+/// The notice's lines (given lines apart by "\n"), each broken to fit `width`, at a space where there is one, and
+/// cut with "..." where more would not fit the box. Only what fits is ever measured, however long the text.
+std::vector<std::string> noticeLayout(std::string_view notice, double width) {
+    const auto fits = [width](const std::string& line) {
+        return textWidth(shownAsItStands(line), fntEditor) * noticeScale <= width;
+    };
+    std::vector<std::string> lines(1);
+    std::size_t lastSpace = std::string::npos; // in the line being filled
+    for (std::size_t at = 0; at < notice.size() && lines.size() <= noticeLines;) {
+        if (notice[at] == '\n') {
+            lines.emplace_back();
+            lastSpace = std::string::npos;
+            ++at;
+            continue;
+        }
+        std::size_t next = at + 1; // a whole UTF-8 sequence at a time
+        while (next < notice.size() && (static_cast<unsigned char>(notice[next]) & 0xC0) == 0x80)
+            ++next;
+        std::string& line = lines.back();
+        const std::string_view character = notice.substr(at, next - at);
+        if (!line.empty() && !fits(line + std::string(character))) {
+            std::string rest;
+            if (lastSpace != std::string::npos) {
+                rest = line.substr(lastSpace + 1);
+                line.erase(lastSpace);
+            }
+            lines.push_back(std::move(rest));
+            lastSpace = std::string::npos;
+            if (character == " ") {
+                at = next;
+                continue;
+            }
+        }
+        if (character == " ")
+            lastSpace = lines.back().size();
+        lines.back() += character;
+        at = next;
+    }
+    if (lines.size() > noticeLines) {
+        lines.resize(noticeLines);
+        std::string& last = lines.back();
+        while (!last.empty() && !fits(last + "..."))
+            last.pop_back();
+        while (!last.empty() && (static_cast<unsigned char>(last.back()) & 0xC0) == 0x80)
+            last.pop_back();
+        if (!last.empty() && static_cast<unsigned char>(last.back()) >= 0xC0)
+            last.pop_back();
+        last += "...";
+    }
+    return lines;
+}
 
 /// A press that ends on the spot: the left button let go, or a finger put down.
 bool tapped() {
@@ -87,7 +176,7 @@ struct obj_levelsList : Kind<obj_levelsList> {
     double first_swipe_yy_diff = -1;
     double first_yy = 0;
     bool swipe_enabled = false;
-    int mew = -1; ///< The import under way; -1 for none.
+    int mew = -1; ///< The import under way, by its number in imports(); -1 for none.
     int nextJob = 0;
     double black_alpha = 1;
     int selected = 0;
@@ -111,14 +200,15 @@ struct obj_levelsList : Kind<obj_levelsList> {
 
     void takeRefusal() {
         if (!global.levelrefusal.empty())
-            notice = "CAN'T RUN LEVEL!#" + std::exchange(global.levelrefusal, "");
+            notice = "CAN'T RUN LEVEL!\n" + std::exchange(global.levelrefusal, "");
     }
 
     /// The folders of the save area that hold a level's header.
     static std::vector<std::string> met_get_folders() {
         std::vector<std::string> folders;
         for (const std::string& folder : saveFolders()) {
-            if (saveFileExists(folder + "/level.kst"))
+            // A hidden folder is an import's that is not over, or never will be.
+            if (!folder.starts_with('.') && saveFileExists(folder + "/level.kst"))
                 folders.push_back(folder + "/");
         }
         debugLog(fmt::format("{} custom levels found", folders.size()));
@@ -156,24 +246,37 @@ struct obj_levelsList : Kind<obj_levelsList> {
             alarm[0] = pollSteps;
         } else if (picked->empty()) {
             alarm[0] = -1; // chosen nothing
+            if (takeNoFileChooser())
+                notice = "THERE IS NO FILE CHOOSER ON THIS DESKTOP.\nDROP A ZIP ARCHIVE ON THE WINDOW TO IMPORT ITS "
+                         "LEVELS.";
         } else {
             startImport(*picked);
         }
     }
 
-    /// The archive is unpacked at once; its end is told at the start of the next frame, as a job that finished.
+    /// The archive is unpacked beside the game; the shelf looks for its end once a frame.
     void startImport(const std::string& archive) {
-        mew = nextJob++;
-        const ImportResult result = importLevels(archive);
-        afterSteps(1, [self = Ref<obj_levelsList>(*this), job = mew, result] {
-            if (obj_levelsList* browser = self.get())
-                browser->importEnded(job, result);
-        });
+        mew = nextJob = nextImport++;
+        imports()[mew] = std::make_unique<LevelImport>(archive);
     }
 
-    void importEnded(int job, const ImportResult& result) {
-        if (job != mew)
-            return; // cancelled: its end is of no interest now
+    /// The import under way, for the shelf to wait on.
+    LevelImport* runningImport() const {
+        const auto job = imports().find(mew);
+        return job == imports().end() ? nullptr : job->second.get();
+    }
+
+    void pollImport() {
+        forgetEndedImports(mew);
+        LevelImport* job = runningImport();
+        if (!job || !job->finished())
+            return;
+        const ImportResult result = job->take();
+        imports().erase(mew);
+        importEnded(result);
+    }
+
+    void importEnded(const ImportResult& result) {
         alarm[0] = -1;
         mew = -1;
         if (!result.failure.empty()) {
@@ -189,6 +292,7 @@ struct obj_levelsList : Kind<obj_levelsList> {
     void draw() override {
         if (opening)
             return drawCover();
+        pollImport();
         if (importing())
             return drawImportScreen();
         if (!notice.empty())
@@ -197,7 +301,7 @@ struct obj_levelsList : Kind<obj_levelsList> {
         if (const std::optional<std::string> arrived = takePickedFile(); arrived && !arrived->empty())
             return startImport(*arrived);
         drawBackdrop();
-        if (tappedWithin(backButton()))
+        if (tappedWithin(backButton()) || wasPressed(Key::Escape))
             return leave();
         drawGrid();
         scroll();
@@ -216,28 +320,50 @@ private:
         drawRectangle({0, 0, roomWidth(), roomHeight()}, black);
         drawSprite(Sprite2837, 0, position(), {.xscale = 3, .yscale = 3});
         drawPulsing(Sprite17, backAt, buttonSqueeze);
-        if (tappedWithin(backButton())) {
+        if (tappedWithin(backButton()) || wasPressed(Key::Escape)) {
             alarm[0] = -1;
             mew = -1;
             black_alpha = 1;
             return;
         }
         drawRelief("IMPORTING LEVELS", {roomWidth() / 2, roomHeight() - 200});
+        if (const LevelImport* job = runningImport())
+            drawProgress(job->progress());
         if (mew == -1)
             drawText("CLICK FEW TIMES IF NOTHING HAPPENING", {roomWidth() / 2, roomHeight() - 160},
                      {fntEditor, HAlign::Centre, VAlign::Middle}, {.xscale = 1.2, .yscale = 1, .colour = white});
     }
 
+    /// A bar that fills as the archive's levels are written, under the relief.
+    void drawProgress(double done) {
+        const Point at{roomWidth() / 2, roomHeight()};
+        const Box bar{at.x + progressBar.left, at.y + progressBar.top, at.x + progressBar.right,
+                      at.y + progressBar.bottom};
+        drawRectangle(bar, black);
+        drawRectangle({bar.left, bar.top, lerp(bar.left, bar.right, clamp(done, 0.0, 1.0)), bar.bottom},
+                      Tint::horizontal(red, neon));
+        drawRectangleOutline(bar, neon);
+        drawText(fmt::format("{}%", static_cast<int>(std::floor(100 * clamp(done, 0.0, 1.0)))),
+                 {bar.right + 8, (bar.top + bar.bottom) / 2}, {fntEditor, HAlign::Left, VAlign::Middle},
+                 {.colour = white});
+    }
+
     void drawNotice() {
         drawBackdrop();
-        const Box box{roomWidth() / 2 - 300, roomHeight() / 2 - 60, roomWidth() / 2 + 300, roomHeight() / 2 + 60};
+        const Point middle{roomWidth() / 2, roomHeight() / 2};
+        const Box box{middle.x + noticeBox.left, middle.y + noticeBox.top, middle.x + noticeBox.right,
+                      middle.y + noticeBox.bottom};
         drawRectangle(box, black, 0.85);
         drawRectangleOutline(box, neon);
-        const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-        drawText(notice, centre, {fntEditor, HAlign::Centre, VAlign::Middle}, {.xscale = 1.2, .yscale = 1.2});
-        drawText("TAP TO GO ON", {centre.x, box.bottom - 14}, {fntEditor, HAlign::Centre, VAlign::Middle},
+        const std::vector<std::string> lines = noticeLayout(notice, box.width() - 24);
+        const double pitch = textHeight("A", fntEditor) * noticeScale;
+        const double first = middle.y - 10 - pitch * (static_cast<double>(lines.size()) - 1) / 2;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            drawText(shownAsItStands(lines[i]), {middle.x, first + pitch * static_cast<double>(i)},
+                     {fntEditor, HAlign::Centre, VAlign::Middle}, {.xscale = noticeScale, .yscale = noticeScale});
+        drawText("TAP TO GO ON", {middle.x, box.bottom - 14}, {fntEditor, HAlign::Centre, VAlign::Middle},
                  {.colour = dimGrey});
-        if (tapped())
+        if (tapped() || wasPressed(Key::Escape))
             notice.clear();
         drawGrainAndCover();
     }
@@ -329,12 +455,20 @@ private:
             drawText(buttons[1], Point{second, 500} + offset, {fntButtons, HAlign::Left, VAlign::Bottom},
                      {.colour = neon, .alpha = 0.6});
         drawText(buttons[1], {second, 500}, {fntButtons, HAlign::Left, VAlign::Bottom}, {.colour = black});
+        // The second tab has no levels of its own yet; it says so rather than look like one that does nothing.
+        drawText("NOT YET AVAILABLE", {second + textWidth(buttons[1], fntButtons) + 16, 494},
+                 {fntEditor, HAlign::Left, VAlign::Bottom}, {.colour = white, .alpha = 0.7});
         drawRectangle({0, 0, roomWidth(), 90}, Tint::vertical(black, black), 0.6);
         drawPulsing(Sprite17, backAt, buttonSqueeze);
         drawPulsing(Sprite2840, {roomWidth() - 104, 2}, 1);
-        if (entries.empty())
-            drawText("NO LEVELS YET: IMPORT ONE FROM A ZIP ARCHIVE", {roomWidth() / 2, 300},
-                     {fntEditor, HAlign::Centre, VAlign::Middle}, {.colour = dimGrey});
+        if (entries.empty()) {
+            drawText("NO LEVELS YET", {roomWidth() / 2, 250}, {fntButtons, HAlign::Centre, VAlign::Middle},
+                     {.colour = mix(neon, white, pulse)});
+            drawText("TAP IMPORT AT THE TOP RIGHT TO BRING THEM IN FROM A ZIP ARCHIVE,#OR DROP THE ARCHIVE ON THE "
+                     "WINDOW",
+                     {roomWidth() / 2, 300}, {fntEditor, HAlign::Centre, VAlign::Middle},
+                     {.xscale = 1.2, .yscale = 1.2, .colour = white});
+        }
     }
 
     void drawGrainAndCover() {
@@ -344,7 +478,7 @@ private:
         for (int line = 0; line < 3; ++line) {
             static constexpr std::string_view credits[] = {"KESTRUNE PALMORA", "LEVELS BY THEIR MAKERS",
                                                            "PLAY AT YOUR OWN RISK"};
-            drawText(credits[line], {950, 10.0 + 10 * line}, {fntCustomLevel, HAlign::Right}, {.alpha = 0.1});
+            drawText(credits[line], {creditsRight, 10.0 + 10 * line}, {fntCustomLevel, HAlign::Right}, {.alpha = 0.1});
         }
     }
 
@@ -379,6 +513,16 @@ void importArchive(const std::string& path) {
         browser->startImport(path);
     else
         importLevels(path);
+}
+
+void stopImports() {
+    imports().clear();
+}
+
+void waitForImport() {
+    if (const obj_levelsList* browser = first<obj_levelsList>())
+        if (LevelImport* job = browser->runningImport())
+            job->wait();
 }
 
 } // namespace palmora

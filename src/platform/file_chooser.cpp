@@ -224,9 +224,12 @@ void FileChooser::ask(const FileRequest& request) {
         std::optional<std::string> chosen = askPortal(request);
         if (!chosen)
             chosen = askZenity(request);
-        if (!chosen)
+        if (chosen) {
+            feed::pickedFile(*chosen);
+        } else {
             debugLog("there is no file chooser: neither the desktop portal nor zenity answers");
-        feed::pickedFile(chosen.value_or(""));
+            feed::noFileChooser();
+        }
         *busy = false;
     }).detach();
 }

@@ -24,6 +24,7 @@ constexpr Credit credits[CreditCards::last + 1] = {
 };
 
 constexpr double barHeight = 40;
+constexpr Colour titleRim{20, 12, 28};
 constexpr double gentlePace = 6;
 constexpr int pauseFrames = 40;
 
@@ -45,6 +46,10 @@ void drawCard(CreditCards& cards, double& dir, const Lettering& lettering) {
     const auto& [title, name] = credits[cards.current];
     const double swing = 0.5 + 0.3 * dcos(dir);
 
+    // The trip's picture turns green as often as not, and the title's green shadow vanishes into it: a dark rim keeps
+    // the small lettering legible over any colour.
+    for (const Point rim : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}, Point{2, 1}, Point{1, 2}})
+        layer(title, fntCreditsSmall, Point{-split, -20} + rim, titleRim, titleRim);
     layer(title, fntCreditsSmall, {1 + split, -19}, mix(lime, darkGreen, swing), darkGreen);
     layer(title, fntCreditsSmall, {-split, -20}, mix(yellow, white, swing), mix(orange, yellow, swing));
 

@@ -4,6 +4,7 @@
 #include "runtime/system.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -303,6 +304,68 @@ void deleteSaveFolder(std::string_view name) {
             ::unlink(entry->path().c_str());
     }
     ::rmdir(path.c_str());
+}
+
+namespace {
+
+/// Where createSaveFolderWith writes a folder before it has a name.
+constexpr std::string_view hiddenFolderMark = ".unfinished-";
+
+/// Zero, or the reason why the folder could not take the name: EEXIST if another folder has it.
+int nameFolder(const fs::path& from, const fs::path& to) {
+    if (const int fault = faultOf("rename", to.filename().string()))
+        return fault;
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+void removeFolder(const fs::path& path) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+        ::unlink(entry->path().c_str());
+    ::rmdir(path.c_str());
+}
+
+} // namespace
+
+std::optional<std::string> createSaveFolderWith(std::string_view wanted, const std::vector<SaveFile>& files,
+                                                const std::function<bool()>& stop, std::string& refusal) {
+    static std::atomic<unsigned> made = 0;
+    const std::string hidden = fmt::format("{}{}-{}", hiddenFolderMark, ::getpid(), made++);
+    const fs::path hiddenPath = savePath(hidden);
+    const auto fail = [&](std::string reason) -> std::optional<std::string> {
+        removeFolder(hiddenPath);
+        refusal = std::move(reason);
+        return std::nullopt;
+    };
+    if (hiddenPath.empty() || savePath(wanted).empty())
+        return fail(fmt::format("\"{}\" is no name for a folder", wanted));
+    if (::mkdir(hiddenPath.c_str(), 0755) != 0)
+        return fail(fmt::format("a folder cannot be made there ({})", reasonOf(errno)));
+    for (const SaveFile& file : files) {
+        if (stop && stop())
+            return fail("it was stopped");
+        if (const int error = writeFresh(hidden + "/" + file.name, file.contents, Durability::Synced))
+            return fail(fmt::format("{} cannot be written ({})", file.name, reasonOf(error)));
+    }
+    // The first free name: the folders are listed once, and a name taken since is passed over by the rename.
+    std::vector<std::string> taken = saveFolders();
+    std::ranges::sort(taken);
+    for (long n = 1;; ++n) {
+        const std::string name = n == 1 ? std::string(wanted) : fmt::format("{} {}", wanted, n);
+        if (std::ranges::binary_search(taken, name))
+            continue;
+        const int error = nameFolder(hiddenPath, savePath(name));
+        if (error == 0)
+            return name;
+        if (error != EEXIST && error != ENOTEMPTY)
+            return fail(fmt::format("the folder cannot be named {} ({})", name, reasonOf(error)));
+    }
+}
+
+void removeHiddenFolders() {
+    for (const std::string& folder : saveFolders())
+        if (folder.starts_with(hiddenFolderMark))
+            removeFolder(savePath(folder));
 }
 
 bool saveFileExists(std::string_view name) {

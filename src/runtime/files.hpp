@@ -56,6 +56,16 @@ bool createSaveFolder(std::string_view name);
 /// A folder of the save area with its files, for one that the game made itself. Anything but plain files in it is left.
 void deleteSaveFolder(std::string_view name);
 
+/// A new folder of the save area that holds these files, written and synced whole before the folder takes the
+/// name: until then they lie in a hidden folder of the area, which removeHiddenFolders clears after a cut-short
+/// write, and `stop` (asked between files) abandons it. The first free name of `wanted`, `wanted 2`, `wanted 3`...
+/// is taken. It writes nothing to the log and shows nothing, so it may run beside the game. The name made, or
+/// nothing and the reason.
+std::optional<std::string> createSaveFolderWith(std::string_view wanted, const std::vector<SaveFile>& files,
+                                                const std::function<bool()>& stop, std::string& refusal);
+/// The hidden folders that an unfinished createSaveFolderWith left.
+void removeHiddenFolders();
+
 /// A new file at the path, for writing: whatever lay under that name, a link among them, is removed first and left as
 /// it was. Null, with errno set, if there can be none.
 std::FILE* createFreshFile(const std::string& path);

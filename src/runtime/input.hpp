@@ -66,6 +66,8 @@ void touch(int finger, Point inTouchSpace);
 void lift(int finger);
 /// The answer to a file request: a path, or empty for none. It may come from another thread.
 void pickedFile(std::string path);
+/// The answer to a file request when the desktop has no chooser to show: nothing was chosen, for that reason.
+void noFileChooser();
 /// Characters typed, seen by the next frame.
 void text(std::string_view typed);
 } // namespace feed

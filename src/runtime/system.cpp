@@ -87,6 +87,7 @@ void openWebPage(std::string url) {
 namespace {
 std::mutex pickedMutex;
 std::optional<std::string> picked;
+bool noChooser = false;
 } // namespace
 
 void askForFile(std::string pattern, std::string label) {
@@ -106,6 +107,18 @@ std::optional<std::string> takePickedFile() {
 void feed::pickedFile(std::string path) {
     const std::scoped_lock lock(pickedMutex);
     picked = std::move(path);
+    noChooser = false;
+}
+
+void feed::noFileChooser() {
+    const std::scoped_lock lock(pickedMutex);
+    picked = "";
+    noChooser = true;
+}
+
+bool takeNoFileChooser() {
+    const std::scoped_lock lock(pickedMutex);
+    return std::exchange(noChooser, false);
 }
 
 void debugLog(std::string_view text) {

@@ -37,6 +37,8 @@ void askForFile(std::string pattern, std::string label);
 void askForFileToSave(std::string pattern, std::string label, std::string proposed);
 /// What the player chose since the last call, once: a path, or an empty text when he chose nothing.
 std::optional<std::string> takePickedFile();
+/// Whether the last empty answer came because the desktop had no chooser to show, once.
+bool takeNoFileChooser();
 void debugLog(std::string_view text);
 
 Point windowSize();

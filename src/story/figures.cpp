@@ -86,6 +86,33 @@ void drawMarker(Way way, Point at, double& phase, double rate) {
     phase += rate;
 }
 
+namespace {
+
+constexpr double markerInset = 32; // As far inside the view as the exits keep their arrows.
+
+Point keptInSight(Point at) {
+    return {clamp(at.x, view.x + markerInset, view.x + view.width - markerInset),
+            clamp(at.y, view.y + markerInset, view.y + view.height - markerInset)};
+}
+
+} // namespace
+
+bool liesInSight(Point at) {
+    const Point kept = keptInSight(at);
+    return kept.x == at.x && kept.y == at.y;
+}
+
+void drawMarkerInSight(Way way, Point at, double& phase, double rate) {
+    const Point kept = keptInSight(at);
+    const Point beyond = at - kept;
+    if (beyond.x != 0 || beyond.y != 0) {
+        way = beyond.x > 0 ? Way::Right : Way::Left;
+        if (abs(beyond.y) > abs(beyond.x))
+            way = beyond.y > 0 ? Way::Down : Way::Up;
+    }
+    drawMarker(way, kept, phase, rate);
+}
+
 void drawPickUp(const Instance& thing, double& phase, bool onOffer) {
     thing.drawShadow({});
     drawSprite(thing.sprite_index, 0, thing.position() - Point{0, 1 + dsin(phase / 2)}, thing.look());

@@ -21,15 +21,21 @@ Tint shimmeringSun() {
     return Tint::horizontal(left, right);
 }
 
-/// From 0 at the mouth to 1 deep inside.
+/// How much of the rock's full shade the caves take away: at full shade the floor, the men on it and their weapons
+/// sink into black, and the deepest cave is to read like the darkest rooms of the city, lit only by its work lamps.
+constexpr double caveShade = 0.6;
+
+/// From 0 at the mouth to 1 deep inside. The gloom and the flicker of the torch deepen with it, so that the way out
+/// shows itself as the light coming back.
 void drawCaveDarkness(double inside) {
     const Blending shade(Blend::Subtract);
     const double swing = 0.25 * dcos(2.7 * global.dir);
-    drawRectangle(screenArea(screenMargin), Tint::vertical(mix(black, silver, (0.5 + swing) * inside),
-                                                           mix(black, silver, (0.5 - swing) * inside)));
+    const double depth = caveShade * inside;
+    drawRectangle(screenArea(screenMargin),
+                  Tint::vertical(mix(black, silver, (0.5 + swing) * depth), mix(black, silver, (0.5 - swing) * depth)));
     const double radius = 0.76 * view.width + random(24);
-    const Colour gloom = mix(black, white, 0.5 + 0.5 * inside);
-    const Colour torch = mix(mint, grey, random(0.2, 0.4));
+    const Colour gloom = mix(black, white, caveShade * (0.35 + 0.65 * inside));
+    const Colour torch = mix(black, mix(mint, grey, random(0.2, 0.4)), depth);
     drawCircle(view.size() * 0.5, radius, mix(gloom, torch, 0.8 * pulse(4 * global.dir)), gloom);
 }
 

@@ -68,6 +68,8 @@ void Driver::step(int frames) {
             camera_->record(frame_->picture);
         if (!frame_->fileRequests.empty() && nextPick_)
             feed::pickedFile(*std::exchange(nextPick_, std::nullopt));
+        if (settle_)
+            settle_();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/game.hpp"
 #include "runtime/runtime.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,11 +61,15 @@ public:
     /// stays unanswered, as a player who walks away leaves it.
     void answerNextFilePick(std::string path) { nextPick_ = std::move(path); }
     std::uint64_t seed() const { return seed_; }
+    /// Run at the end of every frame: the stage waits there for work that the game does beside its frames, such as
+    /// an import, so that a run goes the same every time. Empty to let that work go at its own pace.
+    void settleEachFrame(std::function<void()> settle) { settle_ = std::move(settle); }
 
 private:
     Camera& camera();
 
     std::uint64_t seed_;
+    std::function<void()> settle_;
     std::string saveFolder_;
     bool ownsSaveFolder_;
     std::unique_ptr<Camera> camera_;

@@ -207,9 +207,11 @@ void pick(Session& s, Words& w) {
     s.game.answerNextFilePick(w.rest());
 }
 
-/// Brings in the levels of the archive at PATH, as the shelf does once the file is picked.
+/// Brings in the levels of the archive at PATH, as the shelf does once the file is picked, and waits until that is
+/// over: the shelf tells its end the next frame.
 void import(Session&, Words& w) {
     importArchive(w.rest());
+    waitForImport();
 }
 
 /// Holds the level editor open, as a room of its own rather than the browser's way through to a level.

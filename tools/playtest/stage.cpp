@@ -4,10 +4,13 @@
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
 #include "frame/story.hpp"
+#include "menus/level_browser.hpp"
 
 namespace palmora::playtest {
 
-Stage::Stage(Options options, const GameDescription& game) : Driver(game, std::move(options)) {}
+Stage::Stage(Options options, const GameDescription& game) : Driver(game, std::move(options)) {
+    settleEachFrame(waitForImport);
+}
 
 void Stage::arena(double width, double height, Room name, std::vector<Placement> placed) {
     constexpr Colour bareFloor{82, 78, 96};

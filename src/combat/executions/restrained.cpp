@@ -2,9 +2,14 @@
 #include "combat/execution.hpp"
 #include "combat/executions/blows.hpp"
 #include "combat/executions/finishing_move.hpp"
+#include "combat/executions/first_aid.hpp"
 #include "combat/knocked_out.hpp"
 #include "player/controls.hpp"
 #include "player/player.hpp"
+#include "runtime/system.hpp"
+
+#include <cmath>
+#include <optional>
 
 // The writer's moves while he still holds back: he strikes blow by blow, and may stop before it is too late.
 
@@ -116,6 +121,16 @@ struct objWriterKillPunch : Kind<objWriterKillPunch, RestrainedMove> {
             giveFirstAid();
     }
 
+    /// The steps until the guard is left to come round, counted once the punching is done.
+    std::optional<double> firstAidLeft() const {
+        if (cpr == 0 || shows(sprWriterKillPunch))
+            return std::nullopt;
+        const double pass = pumpingEnd / firstAidRate;
+        if (shows(sprWriterCpr1))
+            return (kneelingEnd - image_index) / firstAidRate + pumpingPasses * pass;
+        return (pumpingEnd - image_index) / firstAidRate + (pumpingPasses - cpr) * pass;
+    }
+
 private:
     bool shows(Sprite animation) const { return sprite_index.get() == animation; }
 
@@ -154,6 +169,13 @@ private:
         }
     }
 };
+
+std::string firstAidPrompt() {
+    for (const objWriterKillPunch& move : all<objWriterKillPunch>())
+        if (const std::optional<double> steps = move.firstAidLeft())
+            return "FIRST AID " + std::to_string(static_cast<int>(std::ceil(max(*steps, 0.0) / stepsPerSecond)));
+    return {};
+}
 
 void executeCasinoGuard(Instance& writer, Instance& guard) {
     objWriterKillPunch& move = spawn<objWriterKillPunch>(guard.position());

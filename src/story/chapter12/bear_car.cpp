@@ -64,8 +64,10 @@ struct objBearCarTrunk : Kind<objBearCarTrunk> {
 
     void create() override { image_speed = 0; }
 
-    void draw() override {
-        drawSprite(sprite_index, image_index, position(), look());
+    void draw() override { drawSprite(sprite_index, image_index, position(), look()); }
+
+    /// The arrow marks where he stands to take the box, so it is drawn over him once he stands there.
+    void drawEnd() override {
         if (!exists(kindOf<objMaskBox>))
             return;
         drawArrow(sprArrow, Way::Right, position() - Point{arrowSpacing, 0}, dcos(dir));

@@ -131,6 +131,14 @@ void objFansHQScene5::roomEnd() {
     stopAudio(sndPhoneCall);
 }
 
+/// Once he has the box, an arrow shows where to set it down, and while the spot is out of sight, the way to it.
+void objFansHQScene5::draw() {
+    if (state != State::WaitingAtTheSpot)
+        return;
+    const Point middle{(theSpot.left + theSpot.right) / 2, (theSpot.top + theSpot.bottom) / 2};
+    drawMarkerInSight(Way::Down, middle - Point{0, 12}, dir, 6);
+}
+
 void objFansHQScene5::waitAtTheSpot() {
     if (!isPlayerInside(theSpot))
         return;

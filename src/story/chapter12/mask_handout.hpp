@@ -40,9 +40,11 @@ struct objFansHQScene5 : Kind<objFansHQScene5> {
     int message = voteFrom; ///< The next message of the vote.
     double vol = 1;         ///< The gain of the music while they vote.
     int wait = 0;
-    FIELDS(state, message, vol, wait)
+    double dir = 0; ///< The phase of the arrow over the spot.
+    FIELDS(state, message, vol, wait, dir)
 
     void step() override;
+    void draw() override;
     void roomStart() override;
     void roomEnd() override;
 

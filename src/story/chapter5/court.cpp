@@ -10,6 +10,7 @@
 #include "story/figures.hpp"
 #include "story/idle_figures.hpp"
 #include "story/scene.hpp"
+#include "story/withheld_objective.hpp"
 
 #include <cmath>
 
@@ -321,12 +322,28 @@ struct objPhoneBooth : Kind<objPhoneBooth> {
         drawShadow();
         drawSelf();
         if (on && talked == 0) {
-            drawSprite(sprArrow, 3, position() + Point{0, -16 + dcos(dir)}, {});
+            drawPointer();
             dir += 4;
         }
     }
 
+    /// From the press until he has hung up, the objective is met but he cannot yet act on it.
+    bool isCallUnderway() const {
+        if (!on || talked == 0)
+            return false;
+        const objPlayer* writer = livingPlayer();
+        return talked < hungUp || (writer && writer->sprite_index == sprWriterPhone);
+    }
+
 private:
+    /// Above the booth; once Rooke is free to walk and the booth is out of sight, at the edge of the view toward it.
+    void drawPointer() {
+        const Point above = position() + Point{0, -16};
+        if (livingPlayer() && !liesInSight(above))
+            return drawMarkerInSight(Way::Down, above, dir, 0);
+        drawSprite(sprArrow, 3, above + Point{0, dcos(dir)}, {});
+    }
+
     void call(objPlayer& writer) {
         writer.active = false;
         if (writer.image_index > 4 && writer.image_index < 14)
@@ -384,6 +401,11 @@ struct objJacketCourt : Kind<objJacketCourt> {
     }
     void animationEnd() override { image_speed = 0; }
 };
+
+bool isCourtCallUnderway() {
+    const objPhoneBooth* booth = first<objPhoneBooth>();
+    return booth && booth->isCallUnderway();
+}
 
 REGISTER_KINDS(objCourtChair, objInspectorWitness, objLawyer, objProsecutor, objCourtReporter, objCourtReporterTable,
                objJudge, objPhoneBooth, objJuror1Idle, objJacketCourt);

@@ -6,6 +6,7 @@
 #include "frame/sound.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
+#include "story/withheld_objective.hpp"
 
 // Lev's rooms over the ice plant, where Osip asks to retire and is sent on one last collection.
 
@@ -148,6 +149,13 @@ struct objMafiaSmoke : Kind<objMafiaSmoke, TakingItEasy> {
         launchFacing(kindOf<objSmokeExhale>, position() + polar(4, image_angle), image_angle, 0.25);
     }
 };
+
+bool isCouchTalkAhead() {
+    for (const objSonCouchHideout& son : all<objSonCouchHideout>())
+        if (son.state != objSonCouchHideout::Released)
+            return true;
+    return false;
+}
 
 REGISTER_KINDS(objDrugSample, objSonCouchHideout, objMafiaIdlePhone, objMafiaSmoke);
 

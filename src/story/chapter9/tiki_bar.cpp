@@ -8,6 +8,7 @@
 #include "frame/camera.hpp"
 #include "frame/geometry.hpp"
 #include "frame/sound.hpp"
+#include "story/figures.hpp"
 #include "story/scene.hpp"
 
 namespace palmora {
@@ -31,6 +32,8 @@ constexpr double lastHandlingFrame = 5; ///< Of putting the first camera away an
 constexpr double talkingRate = 0.1;
 constexpr double writerRate = 0.125;
 constexpr double smokingRate = 0.125;
+constexpr double markerHeight = 22; ///< An arrow over someone stands this far above his middle.
+constexpr double markerRate = 6;
 
 /// One step of at most a pixel toward the goal, which lands on it exactly when less than a pixel is left.
 double stepToward(double from, double goal) {
@@ -147,6 +150,13 @@ void objWarWriter::step() {
         waitForPrint(*player);
     if (onWithHim && first<objPlayer>())
         lookOn(*first<objPlayer>());
+}
+
+/// Once the sergeant is on his feet and free, an arrow over the writer shows him where the interview waits.
+void objWarWriter::draw() {
+    drawFigure(*this);
+    if (state == 0 && exists<objZazed>())
+        drawMarkerInSight(Way::Down, position() - Point{0, markerHeight}, marker, markerRate);
 }
 
 /// He talks while his face is up, and frames the two of them, turned to the sergeant.
@@ -309,6 +319,14 @@ void objWarPhotographer::keyPressed(Key key) {
         return;
     state = true;
     sound_play(sndPickUpWeapon);
+}
+
+/// While the print is held out, an arrow over him says it is there to be taken.
+void objWarPhotographer::draw() {
+    drawFigure(*this);
+    const objWarWriter* writer = first<objWarWriter>();
+    if (!state && writer && writer->state == objWarWriter::WaitForPrint)
+        drawMarkerInSight(Way::Down, position() - Point{0, markerHeight}, marker, markerRate);
 }
 
 void objWarPhotographer::step() {

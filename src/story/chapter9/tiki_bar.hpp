@@ -52,12 +52,13 @@ struct objWarWriter : Kind<objWarWriter> {
     int state = 0;
     double dir = 0; ///< The way the sergeant faces for the picture.
     double playerx = 0, playery = 0;
-    FIELDS(state, dir, playerx, playery)
+    double marker = 0; ///< The phase of the arrow over him while he waits for the sergeant.
+    FIELDS(state, dir, playerx, playery, marker)
 
     void create() override;
     void step() override;
     void animationEnd() override;
-    void draw() override { drawFigure(*this); }
+    void draw() override;
 
 private:
     void interview(objPlayer& player);
@@ -79,14 +80,15 @@ struct objWarPhotographer : Kind<objWarPhotographer> {
     static constexpr double reach = 48;
 
     bool state = false; ///< The sergeant has taken the print.
-    FIELDS(state)
+    double marker = 0;  ///< The phase of the arrow over him while the print is held out.
+    FIELDS(state, marker)
 
     void create() override { image_speed = rate; }
     void timer(int) override;
     void animationEnd() override;
     void keyPressed(Key key) override;
     void step() override;
-    void draw() override { drawFigure(*this); }
+    void draw() override;
 
     /// One step of getting the camera ready and aiming it at the sergeant.
     void frame(Point subject);

@@ -246,5 +246,37 @@ TEST_F(WriterExecutions, FirstAidCannotBeCutShort) {
     EXPECT_FALSE(first<objDeadBody>()->dead);
 }
 
+TEST_F(WriterExecutions, WhileHeGivesFirstAidThePromptCountsTheSecondsDown) {
+    constexpr std::string_view prompt = "FIRST AID ";
+    const auto secondsShown = [&] {
+        for (const DrawnText& drawn : game.lastFrame().picture.texts)
+            if (drawn.text.starts_with(prompt))
+                return std::stoi(drawn.text.substr(prompt.size()));
+        return 0;
+    };
+    executeCasinoGuard(place(kindOf<objWriter>), spawn(kindOf<objDecoration>, centre));
+    for (int n = 0; n < 3; ++n)
+        strikeOnce();
+    EXPECT_EQ(secondsShown(), 0) << "the punches are his to throw";
+    strikeOnce();
+    ASSERT_TRUE(game.stepUntil([&] { return secondsShown() > 0; }, 30));
+    // About 805 steps of first aid remain: 13 seconds at 62 steps each, counted down one by one to the last.
+    EXPECT_EQ(secondsShown(), 13);
+    int shown = 13;
+    bool countedDown = true;
+    while (exists<objKill>()) {
+        game.step();
+        const int now = secondsShown();
+        if (now == 0)
+            break;
+        countedDown &= now == shown || now == shown - 1;
+        shown = now;
+    }
+    EXPECT_TRUE(countedDown);
+    EXPECT_EQ(shown, 1);
+    game.step(2);
+    EXPECT_EQ(secondsShown(), 0);
+}
+
 } // namespace
 } // namespace palmora

@@ -2,6 +2,7 @@
 #include "editor/custom_level.hpp"
 #include "enemies/deaths.hpp"
 #include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "game/editor/level_builder.hpp"
 #include "game/game_test.hpp"
@@ -99,6 +100,48 @@ TEST_F(CustomLevel, IsPlayedFloorByFloorToItsScoreAndBackToTheBrowser) {
     game.step(2);
     EXPECT_EQ(count<obj_levelsList>(), 1) << nameOf(currentRoom());
 }
+
+/// The hotel's aftermath sends the story on to the detective's flat once it has talked; in a level it must not, even
+/// when the player pauses as it leaves.
+struct StoryKindInALevel : CustomLevel, testing::WithParamInterface<bool> {};
+
+TEST_P(StoryKindInALevel, EndsItAtItsOwnScoreAndBackAtTheShelf) {
+    const bool pausedOnTheWay = GetParam();
+    LevelBuilder::Floor floor;
+    floor.place("objLevelCharacter", 200, 240)
+        .object("objLevelVehicle", {"100", "240", "-1", "0", "0"})
+        .place("objHotelAftermath", 300, 240);
+    builder.write("AFTERMATH", "AFTERMATH", {floor});
+    // Taken from the shelf, as a player takes it.
+    game.enter(Room1);
+    game.step(25);
+    game.pointAt({120, 150});
+    game.tap(Key::MouseLeft);
+    ASSERT_TRUE(game.stepUntil([] { return !global.editor_level_floors.empty(); }, 100));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(10);
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            if (exists<objConversation>())
+                game.press(Key::Z);
+            return isLeavingRoom();
+        },
+        3000));
+    if (pausedOnTheWay) {
+        game.tap(Key::Escape);
+        ASSERT_TRUE(game.stepUntil([] { return global.paused; }, 100));
+        game.step(10);
+        game.tap(Key::Escape);
+    }
+    ASSERT_TRUE(game.until(rmScore, 600)) << nameOf(currentRoom());
+    for (int press = 0; press < 20 && inRoom(rmScore); ++press) {
+        game.tap(Key::Z);
+        game.step(40);
+    }
+    EXPECT_TRUE(inRoom(Room1)) << nameOf(currentRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(CustomLevel, StoryKindInALevel, testing::Bool());
 
 TEST_F(CustomLevel, TheAutomaticPlayerPlaysItAsItPlaysAStoryLevel) {
     open(twoFloors());

@@ -5,9 +5,17 @@
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
 
+#include "menus/level_browser.hpp"
+#include "runtime/input.hpp"
+#include "runtime/system.hpp"
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace palmora {
 namespace {
@@ -110,6 +118,87 @@ TEST_F(Import, AnArchiveWithoutALevelSaysSo) {
                 std::ranges::none_of(saveFolders(), [](const std::string& f) { return f.starts_with("HOLIDAY"); }));
 }
 
+TEST_F(Import, LevelsWhoseNamesGiveNoFolderNameStillEachGetAFolder) {
+    // A thousand and one levels named only with marks: each one's folder is LEVEL, then LEVEL 2, LEVEL 3...
+    std::vector<ZipMaker::Entry> entries;
+    for (int i = 1; i <= 1001; ++i)
+        entries.push_back({std::string(static_cast<std::size_t>(i), '!') + "/level.kst", header});
+    const ImportResult result = importLevels(archive("marks.zip", entries));
+    EXPECT_EQ(result.failure, "");
+    ASSERT_EQ(result.folders.size(), 1001u);
+    EXPECT_TRUE(std::ranges::count(result.folders, "LEVEL") == 1);
+    EXPECT_TRUE(std::ranges::count(result.folders, "LEVEL 1001") == 1);
+    EXPECT_EQ(readSaveFile("LEVEL 1001/level.kst"), header);
+}
+
+TEST_F(Import, ARefusalNamesWhatIsWrongInTheArchive) {
+    const struct {
+        std::string what;
+        std::vector<ZipMaker::Entry> entries;
+        std::string said;
+    } cases[] = {
+        {"an entry named twice",
+         {{"a/level.kst", header}, {"a/level0.play", "1\n0\n"}, {"a/level.kst", header}},
+         "it holds two entries named \"a/level.kst\""},
+        {"an encrypted entry",
+         {{"level.kst", header, 0100644, {}, 1}},
+         "the entry \"level.kst\" is encrypted, and encrypted archives are not read"},
+        {"a long name", {{std::string(60000, 'x') + "/../level.kst", header}}, std::string(60, 'x') + "...\""},
+    };
+    for (const auto& c : cases) {
+        const ImportResult result = importLevels(archive("refused.zip", c.entries));
+        EXPECT_NE(result.failure.find(c.said), std::string::npos) << c.what << ": " << result.failure;
+        EXPECT_LT(result.failure.size(), 200u) << c.what;
+        EXPECT_TRUE(game.logged(c.said)) << c.what;
+    }
+}
+
+TEST_F(Import, AWriteThatFailsSaysWhyAndLeavesNothing) {
+    std::vector<ZipMaker::Entry> entries = levelIn("first/");
+    for (ZipMaker::Entry& entry : levelIn("second/"))
+        entries.push_back(entry);
+    int writes = 0;
+    injectFileFaults(
+        [&writes](std::string_view step, std::string_view) { return step == "write" && ++writes == 5 ? ENOSPC : 0; });
+    const ImportResult result = importLevels(archive("full.zip", entries));
+    injectFileFaults({});
+    EXPECT_NE(result.failure.find("THE SAVE FOLDER CANNOT BE WRITTEN"), std::string::npos);
+    EXPECT_NE(result.failure.find(std::strerror(ENOSPC)), std::string::npos) << result.failure;
+    EXPECT_EQ(filesUnder(game.saveFolder()), std::vector<std::string>{}) << "the first level is taken back too";
+}
+
+TEST_F(Import, AnImportStoppedHalfwayLeavesNoHalfLevel) {
+    std::vector<ZipMaker::Entry> entries;
+    for (int i = 0; i < 3; ++i)
+        for (ZipMaker::Entry& entry : levelIn("level" + std::to_string(i) + "/"))
+            entries.push_back(entry);
+    // The worker is held inside the second level's files until the import has been told to stop.
+    std::atomic<int> writes = 0;
+    std::atomic<bool> held = false, stopping = false;
+    injectFileFaults([&](std::string_view step, std::string_view) {
+        if (step == "write" && ++writes == 5) {
+            held = true;
+            while (!stopping)
+                std::this_thread::yield();
+        }
+        return 0;
+    });
+    {
+        LevelImport import(archive("three.zip", entries));
+        while (!held)
+            std::this_thread::yield();
+        stopping = true;
+    }
+    injectFileFaults({});
+    for (const std::string& folder : saveFolders())
+        ADD_FAILURE() << folder << " was left";
+    // A hidden folder that a killed game left is cleared by the next import, and no shelf lists it.
+    ASSERT_TRUE(createSaveFolder(".unfinished-1-1"));
+    ASSERT_TRUE(writeSaveFile(".unfinished-1-1/level.kst", header));
+    EXPECT_EQ(importLevels(archive("one.zip", levelIn(""))).folders, std::vector<std::string>{"ONE"});
+    EXPECT_EQ(saveFolders(), std::vector<std::string>{"ONE"});
+}
+
 struct Shelf : Import {
     Shelf() {
         game.enter(Room1);
@@ -191,6 +280,99 @@ TEST_F(Shelf, TheImportScreenWaitsForThePickUntilItIsLeft) {
     game.step(2);
     EXPECT_FALSE(importScreenShown());
     EXPECT_TRUE(inRoom(Room1));
+}
+
+TEST_F(Shelf, EscapeLeavesTheShelfAndStopsWaitingForAPick) {
+    tapImport();
+    game.step(5);
+    EXPECT_TRUE(importScreenShown());
+    game.tap(Key::Escape);
+    game.step(2);
+    EXPECT_FALSE(importScreenShown());
+    EXPECT_TRUE(inRoom(Room1));
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmTitle, 10));
+    game.step(2);
+    EXPECT_FALSE(global.editor);
+}
+
+TEST_F(Shelf, WithoutAFileChooserTheShelfSaysSoAndOffersTheDrop) {
+    tapImport();
+    game.step(3);
+    feed::noFileChooser();
+    game.step(10);
+    EXPECT_FALSE(importScreenShown());
+    EXPECT_TRUE(game.drewText("NO FILE CHOOSER"));
+    EXPECT_TRUE(game.drewText("DROP A ZIP ARCHIVE ON THE WINDOW"));
+    // The drop is then taken as a pick.
+    feed::pickedFile(archive("docks.zip", levelIn("")));
+    game.tap(Key::MouseLeft);
+    game.step(2);
+    waitForImport();
+    ASSERT_TRUE(game.stepUntil([&] { return game.drewText("by SAL"); }, 30));
+}
+
+TEST_F(Shelf, ARefusalShowsTheMarksOfANameAndKeepsToItsBox) {
+    const struct {
+        std::string entry, shown;
+    } cases[] = {
+        {"#one#two#/../level.kst", "\\#one\\#two\\#"},
+        {std::string(60000, 'W') + "/../level.kst", "..."},
+    };
+    for (const auto& c : cases) {
+        game.answerNextFilePick(archive("marks.zip", {{c.entry, header}}));
+        tapImport();
+        ASSERT_TRUE(game.stepUntil([&] { return game.drewText("CAN'T IMPORT"); }, 30)) << c.shown;
+        EXPECT_TRUE(game.drewText(c.shown)) << c.shown;
+        for (const DrawnText& text : game.lastFrame().picture.texts)
+            EXPECT_LE(text.box.width(), 600) << text.text.substr(0, 80);
+        game.tap(Key::MouseLeft);
+        game.step(2);
+    }
+}
+
+TEST_F(Shelf, TheImportRunsBesideTheGameWithABarThatFills) {
+    std::vector<ZipMaker::Entry> entries;
+    for (int i = 0; i < 4; ++i)
+        for (ZipMaker::Entry& entry : levelIn("level" + std::to_string(i) + "/"))
+            entries.push_back(entry);
+    // The worker is held inside the third level until the shelf has been seen drawing on; the stage does not wait.
+    game.settleEachFrame({});
+    std::atomic<int> writes = 0;
+    std::atomic<bool> held = false, going = false;
+    const std::unique_ptr<void, std::function<void(void*)>> letGo(&going, [&](void*) {
+        going = true;
+        stopImports();
+        injectFileFaults({});
+    });
+    injectFileFaults([&](std::string_view step, std::string_view) {
+        if (step == "write" && ++writes == 7) {
+            held = true;
+            while (!going)
+                std::this_thread::yield();
+        }
+        return 0;
+    });
+    game.answerNextFilePick(archive("four.zip", entries));
+    tapImport();
+    // Frames go on while the worker, in its own time, reaches the hold.
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return held.load();
+        },
+        5000));
+    game.step(30);
+    EXPECT_TRUE(importScreenShown());
+    EXPECT_TRUE(game.drewText("50%")) << "two of four levels are written";
+    EXPECT_FALSE(game.drewText("CLICK FEW TIMES IF NOTHING HAPPENING"));
+    going = true;
+    waitForImport();
+    injectFileFaults({});
+    game.step(2);
+    EXPECT_FALSE(importScreenShown());
+    EXPECT_TRUE(game.drewText("DOCKS"));
+    EXPECT_EQ(saveFolders().size(), 4u);
 }
 
 } // namespace

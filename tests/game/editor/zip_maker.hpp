@@ -17,6 +17,7 @@ public:
         std::string contents = {};
         std::uint32_t mode = 0100644;              ///< A Unix file mode: 0120777 is a link, 020644 a device.
         std::optional<std::uint32_t> claimed = {}; ///< A size to claim in place of the true one.
+        std::uint16_t flags = 0;                   ///< 1 says that the entry is encrypted.
     };
 
     static std::string make(const std::vector<Entry>& entries) {
@@ -26,7 +27,8 @@ public:
             const std::uint32_t crc = crc32(entry.contents);
             const std::uint32_t size = entry.claimed.value_or(static_cast<std::uint32_t>(entry.contents.size()));
             const auto common = [&](std::string& to) {
-                u16(to, 20), u16(to, 0), u16(to, 0), u16(to, 0), u16(to, 0x21); // version, flags, stored, time, date
+                u16(to, 20), u16(to, entry.flags), u16(to, 0), u16(to, 0),
+                    u16(to, 0x21); // version, flags, stored, time, date
                 u32(to, crc), u32(to, size), u32(to, size);
                 u16(to, static_cast<std::uint16_t>(entry.name.size())), u16(to, 0);
             };

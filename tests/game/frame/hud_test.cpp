@@ -1,5 +1,8 @@
+#include "assets/figures.hpp"
 #include "assets/frame.hpp"
 #include "game/frame/frame_test.hpp"
+
+#include <algorithm>
 
 namespace palmora {
 namespace {
@@ -42,6 +45,25 @@ TEST_F(Hud, TheObjectiveStandsClearOfTheTwoGunAmmunition) {
     EXPECT_EQ(symbols.size(), 2);
     for (const Box& symbol : symbols)
         EXPECT_FALSE(objective.overlaps(symbol)) << symbol.left;
+}
+
+/// The red haze and the grain of the writer's rage lie over the floor, never over the panels that read it out.
+TEST_F(Hud, TheWritersRageIsDrawnBeneathThePanels) {
+    enterFloor(rmLevelTest, {bystander(), {kindOf<objWriter>, {320, 240}}});
+    objPlayer& writer = player();
+    writer.sprite_index = sprWriterWalkMagnum;
+    writer.ammo = 6;
+    writer.kills = 2;
+    game.step(30);
+
+    const std::vector<DrawnSprite>& drawn = game.lastFrame().picture.sprites;
+    const auto isGrain = [](const DrawnSprite& sprite) { return sprite.sprite == sprNoise; };
+    const auto isSymbol = [](const DrawnSprite& sprite) { return sprite.sprite == sprAmmoSymbols; };
+    const auto firstSymbol = std::find_if(drawn.begin(), drawn.end(), isSymbol);
+    ASSERT_NE(firstSymbol, drawn.end());
+    const auto lastGrain = std::find_if(drawn.rbegin(), drawn.rend(), isGrain);
+    ASSERT_NE(lastGrain, drawn.rend());
+    EXPECT_LT(std::distance(drawn.begin(), lastGrain.base()) - 1, std::distance(drawn.begin(), firstSymbol));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/sounds.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
+#include "frame/exits.hpp"
 #include "game/game_test.hpp"
 #include "player/death.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
@@ -164,6 +165,31 @@ TEST_F(FirstTrial, TheCallStartsOnlyFromInsideTheBooth) {
     EXPECT_EQ(hearEverything(), 11);
     ASSERT_TRUE(game.stepUntil([] { return livingPlayer()->active; }, 60));
     EXPECT_EQ(playerSprite(), sprWriterWalkUnarmed);
+}
+
+TEST_F(FirstTrial, TheLobbyDoorsBeckonAndTheHudSendsRookeToTheCarOnlyOnceHeHasHungUp) {
+    game.arena(
+        640, 480, rmCourt,
+        {{kindOf<objPhoneBooth>, {320, 300}}, {kindOf<objWriter>, {320, 200}, 270}, {kindOf<objNextroom>, {160, 400}}});
+    first<objNextroom>()->nextroom = rmCourtExit;
+    game.step(4);
+    EXPECT_FALSE(first<objNextroom>()->active);
+
+    livingPlayer()->moveTo({320, 288});
+    game.tap(Key::MouseLeft);
+    ASSERT_TRUE(global.done);
+    // Through the call, paging on as a reader does, until he has put the receiver down.
+    bool sentEarly = false;
+    for (int step = 0; step < aMinute && !livingPlayer()->active; ++step) {
+        game.step();
+        sentEarly |= !livingPlayer()->active && game.drewText("GO TO CAR");
+        if (isTalking() && step % Conversation::pagePause == 0)
+            game.tap(Key::Z);
+    }
+    ASSERT_TRUE(livingPlayer()->active);
+    EXPECT_FALSE(sentEarly) << "nobody goes to the car with the receiver in his hand";
+    EXPECT_TRUE(game.stepUntil([&] { return game.drewText("GO TO CAR"); }, 3));
+    EXPECT_TRUE(first<objNextroom>()->active);
 }
 
 TEST_F(FirstTrial, AfterTheHearingRookeWalksOutToTheAisle) {

@@ -1,4 +1,5 @@
 #include "assets/figures.hpp"
+#include "assets/frame.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
@@ -77,6 +78,7 @@ TEST_F(Photograph, ThePrintIsHisForOneClickOnlyOnceTheWriterIsDone) {
     game.tap(Key::MouseLeft);
     game.step(2);
     EXPECT_FALSE(camera.state);
+    EXPECT_TRUE(game.drew(sprArrow)) << "the print is held out";
 
     sergeant().moveTo(camera.position() + Point{30, 0});
     game.tap(Key::MouseLeft);
@@ -85,6 +87,20 @@ TEST_F(Photograph, ThePrintIsHisForOneClickOnlyOnceTheWriterIsDone) {
     EXPECT_EQ(writer().state, objWarWriter::Done);
     game.step(10);
     EXPECT_EQ(camera.image_index, 79);
+    EXPECT_FALSE(game.drew(sprArrow));
+}
+
+TEST_F(Photograph, AnArrowShowsTheSergeantWhereTheWriterWaitsUntilTheInterviewBegins) {
+    game.arena(640, 480, rmTikiBar, {{kindOf<objWarWriter>, writerAt, 160}, {kindOf<objZazed>, {313, 120}, 90}});
+    for (const Point from : {Point{313, 120}, Point{600, 200}}) {
+        sergeant().moveTo(from);
+        game.step(2);
+        EXPECT_TRUE(game.drew(sprArrow)) << from.x;
+    }
+    sergeant().moveTo(writerAt + Point{-40, 0});
+    game.step(2);
+    ASSERT_TRUE(isTalking());
+    EXPECT_FALSE(game.drew(sprArrow));
 }
 
 TEST_F(Photograph, NobodyIsWalkedOrAskedWithoutAPlayer) {

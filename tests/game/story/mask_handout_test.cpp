@@ -1,4 +1,5 @@
 #include "assets/figures.hpp"
+#include "assets/frame.hpp"
 #include "assets/sounds.hpp"
 #include "game/game_test.hpp"
 #include "runtime/audio.hpp"
@@ -55,6 +56,28 @@ TEST_F(MaskHandout, TheBoxComesOutOfTheBootOnlyFromBehindItAndTheSpotWaitsForIt)
     EXPECT_TRUE(isTalking());
     EXPECT_FALSE(bear->active);
     EXPECT_EQ(bear->dir, 45);
+}
+
+TEST_F(MaskHandout, AnArrowMarksTheBootAndThenTheSpotWhereTheBoxGoesDown) {
+    const Instance* box = first(kindOf<objMaskBox>);
+    ASSERT_NE(box, nullptr);
+    const Point behind = box->position() + Point{-16, 0};
+    bear->moveTo(theSpot + Point{0, 80});
+    game.step(2);
+    EXPECT_TRUE(game.drew(sprArrow)) << "the boot's";
+
+    clickAt(behind);
+    ASSERT_EQ(scene->state, State::WaitingAtTheSpot);
+    for (const Point from : {behind, theSpot + Point{0, 80}, theSpot + Point{300, 0}}) {
+        bear->moveTo(from);
+        game.step(2);
+        EXPECT_TRUE(game.drew(sprArrow)) << from.x << "," << from.y;
+    }
+
+    bear->moveTo(theSpot);
+    game.step(2);
+    ASSERT_EQ(scene->state, State::ZebraComes);
+    EXPECT_FALSE(game.drew(sprArrow)) << "he is there";
 }
 
 TEST_F(MaskHandout, TheTelephoneRingsFromTheEndOfTheVoteAndStopsWhenTheShedIsLeft) {

@@ -82,6 +82,22 @@ TEST_F(NoMercy, LevStopsOsipOnlyInTheBandOfHisCouchAndOpensTheDoorsAtTheEnd) {
     EXPECT_EQ(count(kindOf<objDrugSample>), 0);
 }
 
+TEST_F(NoMercy, TheHudSendsOsipToTheCarOnlyOnceLevHasLetHimGo) {
+    game.enter(rmSonHideout1);
+    Instance& lev = the(kindOf<objSonCouchHideout>);
+    osip(lev.position() + Point{-200, 40});
+    game.step(30);
+    EXPECT_TRUE(global.done);
+    EXPECT_FALSE(game.drewText("GO TO CAR")) << "the steel doors are shut";
+
+    osip(lev.position() + Point{-100, 0});
+    game.step(2);
+    ASSERT_TRUE(isTalking());
+    hearOut();
+    ASSERT_EQ(number(kindOf<objSonCouchHideout>, "state"), 14);
+    EXPECT_TRUE(game.stepUntil([&] { return game.drewText("GO TO CAR"); }, 3));
+}
+
 TEST_F(NoMercy, AndyWaitsAtTheGateForOsipWithTheBag) {
     game.enter(rmHenchmanLevel1Floor1);
     destroyAll<objEnemy>();

@@ -52,6 +52,13 @@ struct TigerBoss : GameTest {
         ASSERT_TRUE(game.stepUntil([&] { return tiger()->image_alpha > 0; }, hiddenFor + 5));
     }
 
+    static bool anyWayOpen() {
+        for (const objNextroom& zone : all<objNextroom>())
+            if (zone.active)
+                return true;
+        return false;
+    }
+
     const objNextroom* zoneTo(Room room) {
         for (const objNextroom& zone : all<objNextroom>())
             if (zone.destination() == room)
@@ -136,6 +143,22 @@ TEST_F(TigerBoss, ItSlidesOutOfTheDarkRoarsShakingTheRoomSwellsAndLetsHimGo) {
     ASSERT_TRUE(tiger());
     EXPECT_EQ(tiger()->position(), Point(0, headsLine));
     EXPECT_EQ(tiger()->image_alpha, 0);
+}
+
+TEST_F(TigerBoss, NeitherWayOutOpensBeforeTheTigerIsThrownBack) {
+    game.step(2); // The exits' own set-up.
+    for (int step = 0; step < 60; ++step) {
+        game.step();
+        EXPECT_FALSE(anyWayOpen()) << step;
+    }
+    // He walks back east, the way he came in, and is held at the passage's end.
+    game.hold(Key::D);
+    game.step(200);
+    game.release(Key::D);
+    EXPECT_TRUE(inRoom(rmTigersDen));
+    EXPECT_FALSE(isLeavingRoom());
+    sitOutTheHead();
+    EXPECT_FALSE(anyWayOpen());
 }
 
 TEST_F(TigerBoss, OnlyAClickOnceItShowsWholeThrowsItBackAndThenTheWayOnIsOpen) {

@@ -177,6 +177,25 @@ TEST_F(TopFloor, TheNearestIcemanDragsTheBodyAwayAndTheScreenFadesToTheScoreForT
     EXPECT_FALSE(scrolledTooFast);
 }
 
+TEST_F(TopFloor, NothingOffersARestartThatRWouldNotGive) {
+    shootJake();
+    bool offered = false;
+    for (int step = 0; step < 300 && !dragger(); ++step) {
+        game.step();
+        offered |= game.drewText("PRESS R TO RESTART");
+    }
+    ASSERT_TRUE(dragger());
+    for (int step = 0; step < 100; ++step) {
+        game.step();
+        offered |= game.drewText("PRESS R TO RESTART");
+    }
+    EXPECT_FALSE(offered) << "his fall is the story's, and R does not take it back";
+    game.tap(Key::R);
+    game.step(20);
+    EXPECT_TRUE(exists<objPlayerDead>());
+    EXPECT_TRUE(dragger());
+}
+
 TEST_F(TopFloor, TheDragGoalIsLeftFreeForTheBody) {
     game.enter(rmMethLabFloor3);
     spawn(kindOf<objPlayerCobra>, {900, 420});

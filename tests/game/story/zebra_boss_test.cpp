@@ -147,6 +147,26 @@ TEST_F(ZebraHall, ASendToAWallWithNoPanesIsSkipped) {
     EXPECT_FALSE(chosen[0]->onLeftHalf());
 }
 
+TEST_F(ZebraHall, EveryLaneOfTheChargeStaysInSightWhereverHeStandsAndAims) {
+    // A zebra fills about 20 px above and below the middle of its pane.
+    constexpr double lanes[] = {96, 192, 288};
+    constexpr double zebraReach = 20;
+    const Point spots[] = {{320, 80}, {320, 340}, {140, 100}, {500, 330}};
+    const Point aims[] = {{0, -400}, {0, 400}, {-400, -400}, {400, 400}};
+    launcher->destroy(); // No zebra comes: only the view is watched.
+    for (const Point spot : spots) {
+        for (const Point aim : aims) {
+            son()->moveTo(spot);
+            game.pointAt(spot + aim);
+            game.step(60);
+            for (const double lane : lanes) {
+                EXPECT_LE(view.y, lane - zebraReach) << spot.x << "," << spot.y << " aiming " << aim.y;
+                EXPECT_GE(view.y + view.height, lane + zebraReach) << spot.x << "," << spot.y << " aiming " << aim.y;
+            }
+        }
+    }
+}
+
 TEST_F(ZebraHall, AZebraThatReachesHimRunsHimDown) {
     game.step(firstSend + 1);
     const objZebraGlassV& pane = *rewinding().at(0);

@@ -183,6 +183,50 @@ struct Lighting : testing::Test {
     }
 };
 
+/// The brightest channel of the pixels in the upper half of the window, where the score and the combo are shown and
+/// nothing else is drawn over the room, in steps of a few pixels.
+int brightestPixel(playtest::Stage& game) {
+    constexpr int stride = 3;
+    int brightest = 0;
+    for (double y = 0; y < windowSize().y / 2; y += stride)
+        for (double x = 0; x < windowSize().x; x += stride) {
+            const Colour seen = game.pixel({x, y});
+            brightest = std::max({brightest, int(seen.r), int(seen.g), int(seen.b)});
+        }
+    return brightest;
+}
+
+constexpr int hudSlidesIn = 60;
+
+/// With neither a floor nor the touch controls, what shines there is the lettering of the heads-up display.
+int brightestLettering(playtest::Stage& game) {
+    destroyAll<objDecoration>();
+    for (const auto kind : {kindOf<obj_mobile_buttons>, kindOf<obj_mobile_stick>})
+        for (Instance& control : all(kind))
+            control.destroy();
+    game.step(hudSlidesIn);
+    EXPECT_FALSE(game.lastFrame().picture.texts.empty());
+    return brightestPixel(game);
+}
+
+TEST_F(Lighting, TheDeepCaveIsDarkButReadableAndItsHeadsUpDisplayIsNotDarkened) {
+    enter(rmLevelTest);
+    const int plain = brightness(0.5);
+    enter(rmPowerPlantCave1);
+    spawn(kindOf<objZazed>, {240, 500});
+    global.dir = 100;
+    const int cave = brightness(0.5);
+    EXPECT_LT(cave, plain * 0.75);
+    EXPECT_GT(cave, plain * 0.45);
+
+    const int lettering = brightestLettering(game);
+    enter(rmLevelTest);
+    spawn(kindOf<objZazed>, {240, 500});
+    game.step();
+    const int plainLettering = brightestLettering(game);
+    EXPECT_GT(lettering, plainLettering - 16);
+}
+
 TEST_F(Lighting, AShadeChangesNothingUntilItIsGivenAColour) {
     enter(rmLevelTest);
     const int plain = brightness(0.75);
