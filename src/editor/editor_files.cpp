@@ -135,6 +135,11 @@ std::optional<std::string> readIfThere(const std::string& path) {
     return text;
 }
 
+/// The four files of a base name, in the order they are saved.
+std::vector<std::string> filesOf(const std::string& base) {
+    return {base + ".tls", base + ".obj", base + ".wll", base + ".kst"};
+}
+
 Instance& build(const EditorPiece& p) {
     Instance& instance = spawn(p.kind, p.position);
     instance.sprite_index = p.sprite;
@@ -287,11 +292,12 @@ std::optional<std::string> scrEditorSaveLevel(const objEditor& editor, const std
     std::vector<SaveFile> files;
     try {
         const EditorLevel level = editorLevelOf(editor);
+        const std::vector<std::string> names = filesOf(base);
         files = {
-            {base + ".tls", scrEditorSaveTiles(level.tiles)},
-            {base + ".obj", scrEditorSaveObjects(level.objects)},
-            {base + ".wll", scrEditorSaveWalls(level.walls)},
-            {base + ".kst", scrEditorSaveData(level.header)},
+            {names[0], scrEditorSaveTiles(level.tiles)},
+            {names[1], scrEditorSaveObjects(level.objects)},
+            {names[2], scrEditorSaveWalls(level.walls)},
+            {names[3], scrEditorSaveData(level.header)},
         };
     } catch (const LevelRefused& refused) {
         return refused.fault.describe();
@@ -307,6 +313,10 @@ std::optional<std::string> scrEditorLoadLevel(objEditor& editor, const std::stri
     EditorLevel level;
     try {
         const std::string headerName = base + ".kst";
+        if (!recoverChosenFiles(filesOf(base)))
+            throw LevelRefused({.file = headerName,
+                                .line = 0,
+                                .reason = "its last save was cut short, and the files before it cannot be put back"});
         const std::optional<std::string> header = readIfThere(headerName);
         if (!header)
             throw LevelRefused({.file = headerName, .line = 0, .reason = "the file is missing"});

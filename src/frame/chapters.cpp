@@ -5,6 +5,9 @@
 #include "player/player.hpp"
 #include "presentation/dates.hpp"
 
+#include <algorithm>
+#include <span>
+
 namespace palmora {
 namespace {
 
@@ -86,11 +89,22 @@ constexpr ChapterStart withStory[] = {
 };
 // clang-format on
 
+/// The story has no twentieth scene: the shelf's twentieth tape plays the twenty-first.
+int chapterPlayed(int chapter) {
+    return chapter == 20 ? 21 : chapter;
+}
+
 const ChapterStart& startOf(int chapter, bool story) {
     const auto& table = story ? withStory : withoutStory;
-    const int number = chapter == 20 ? 21 : chapter; // The story has no twentieth scene.
-    const ChapterStart* row = findRow(table, &ChapterStart::chapter, number);
+    const ChapterStart* row = findRow(table, &ChapterStart::chapter, chapterPlayed(chapter));
     return row ? *row : table[0];
+}
+
+std::optional<int> chapterStartingIn(Room room) {
+    for (const auto& table : {std::span<const ChapterStart>(withoutStory), std::span<const ChapterStart>(withStory)})
+        if (const ChapterStart* row = findRow(table, &ChapterStart::level, room))
+            return row->chapter;
+    return std::nullopt;
 }
 
 void resetLevel() {
@@ -119,6 +133,19 @@ std::vector<StoryChapter> chaptersOfTheStory() {
     for (const ChapterStart& start : withStory)
         chapters.push_back({start.chapter, start.level});
     return chapters;
+}
+
+void noteChapterRecord(Room firstRoom, int score, int steps) {
+    const std::optional<int> chapter = firstRoom ? chapterStartingIn(firstRoom) : std::nullopt;
+    if (!chapter)
+        return;
+    std::optional<SceneRecord>& record = global.records[*chapter];
+    record = record ? SceneRecord{std::max(record->highscore, score), std::min(record->steps, steps)}
+                    : SceneRecord{score, steps};
+}
+
+std::optional<SceneRecord> chapterRecord(int chapter) {
+    return chapter >= 0 && chapter < chapterCount ? global.records[chapterPlayed(chapter)] : std::nullopt;
 }
 
 void scrStartLevel(int chapter, bool story) {

@@ -8,6 +8,13 @@
 
 namespace palmora {
 
+/// The best that this run of the game has seen of a chapter.
+struct SceneRecord {
+    int highscore = 0;
+    int steps = 0; ///< The shortest level time.
+};
+inline constexpr int chapterCount = 27;
+
 /// The state that crosses kinds and rooms. It survives a restart of the game. "None" is always the empty value of the
 /// type: no room, no song, no lock-on target.
 struct Globals {
@@ -70,6 +77,9 @@ struct Globals {
     int magammotype = 0;
     bool hud = false;
     double tutorialtime = 0;
+    /// By chapter, as scrStartLevel numbers them. Never stored: the story's progress is not kept, so a fresh start of
+    /// the game has no records, and a checkpoint takes none back.
+    std::array<std::optional<SceneRecord>, chapterCount> records{};
 
     // ---- Music and settings ----
     Song song; ///< Chosen for a coming room.

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace palmora {
 
 using namespace colours;
@@ -18,6 +20,13 @@ constexpr int noChain = -100;
 constexpr int countUpRate = 50;
 
 } // namespace
+
+std::string levelTimeText(int steps, bool twoDigitSeconds) {
+    const int seconds = steps / stepsPerSecond;
+    const int milliseconds = steps % stepsPerSecond * 1000 / stepsPerSecond;
+    return twoDigitSeconds ? fmt::format("{}:{:02}.{:03}", seconds / 60, seconds % 60, milliseconds)
+                           : fmt::format("{}:{}.{:03}", seconds / 60, seconds % 60, milliseconds);
+}
 
 /// Points that spring up over a kill. Each one extends the combo.
 struct objPoints : Kind<objPoints> {

@@ -3,6 +3,7 @@
 #include "combat/gore_layer.hpp"
 #include "frame/effector.hpp"
 #include "frame/lettering.hpp"
+#include "frame/score.hpp"
 #include "frame/sound.hpp"
 #include "frame/story.hpp"
 #include "frame/sunset.hpp"
@@ -29,9 +30,7 @@ constexpr double rowHeight = 24;
 constexpr double totalsTop = 222;
 
 std::string totalTime() {
-    const int seconds = global.leveltime / stepsPerSecond;
-    const int milliseconds = global.leveltime % stepsPerSecond * 1000 / stepsPerSecond;
-    return fmt::format("TOTAL TIME: {}:{}.{:03}", seconds / 60, seconds % 60, milliseconds);
+    return "TOTAL TIME: " + levelTimeText(global.leveltime);
 }
 
 /// Levels whose title card comes after the score screen of the level before.
@@ -78,6 +77,7 @@ struct objScoreScreen : Kind<objScoreScreen> {
         forgetRestartSong();
         scrClearBlood();
         global.rooms_quote = -1;
+        noteChapterRecord(global.checkpointroom, global.myscore, global.leveltime);
         global.checkpointroom = {};
         values[0] = global.myscore;
         sunset.begin();

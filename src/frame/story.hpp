@@ -1,7 +1,9 @@
 #pragma once
 
 #include "catalog/catalog.hpp"
+#include "frame/globals.hpp"
 
+#include <optional>
 #include <vector>
 
 // The order of the story: where each chapter starts, and where each room leads.
@@ -17,6 +19,12 @@ struct StoryChapter {
 };
 /// The chapters in the order that the story tells them.
 std::vector<StoryChapter> chaptersOfTheStory();
+
+/// Keeps the level's score and time as its chapter's record where they beat it. The chapter is the one whose level
+/// starts in the room where the level's checkpoint was saved; a level of no chapter leaves no record.
+void noteChapterRecord(Room firstRoom, int score, int steps);
+/// Nothing for a chapter that has not been scored in this run of the game.
+std::optional<SceneRecord> chapterRecord(int chapter);
 
 /// The room to enter on leaving this one. It also sets global.level and the coming cards.
 Room scrGetNextRoom();

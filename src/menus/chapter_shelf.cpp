@@ -37,8 +37,9 @@ void objBoxSelector::create() {
     dir = random(1000);
     for (int i = 0; i < boxCount; ++i)
         box[i] = shelve(boxLabel(i), {roomWidth() / 2 + boxPitch * i, 0.44 * roomHeight()});
-    for (Scribble& scribble : value)
-        scribble = {randomCount(0, 90000), randomCount(0, 500)};
+    for (int scene = 0; scene < sceneCount; ++scene)
+        if (const std::optional<SceneRecord> record = chapterRecord(scene))
+            value[scene] = {.made = true, .highscore = record->highscore, .time = record->steps};
 }
 
 void objBoxSelector::keyPressed(Key key) {
@@ -75,8 +76,6 @@ void objBoxSelector::move(int step) {
 void objBoxSelector::confirm() {
     TapeBox& chosen = currentBox();
     chosen.active = true;
-    grade = choose({"A", "B", "C", "D"});
-    grade += choose({"+", "-", ""});
     if (level == Level::Browsing) {
         turnTo(Level::Chosen);
     } else if (chosen.isReadyToPlay()) {

@@ -13,11 +13,12 @@ struct objBoxSelector : Kind<objBoxSelector> {
     enum class Level { Browsing, Chosen, Prompt };
     enum class Layer { None = -2, Prompt, Scene, Part };
 
-    /// What the last renter scribbled on the box.
+    /// What this run of the game has scored in a scene, as it stood when the shelf was shown.
     struct Scribble {
+        bool made = false; ///< Nothing is shown for a scene that has not been scored.
         int highscore = 0;
-        int time = 0;
-        RECORD_FIELDS(highscore, time)
+        int time = 0; ///< In steps.
+        RECORD_FIELDS(made, highscore, time)
     };
 
     std::array<Ref<TapeBox>, boxCount> box;
@@ -31,13 +32,11 @@ struct objBoxSelector : Kind<objBoxSelector> {
     double removex = 0; ///< How far the other boxes are pushed away.
     double myx = 0;     ///< The offset of the whole row.
     bool intro = true;  ///< The scene is to start with its story.
-    std::string grade;
     std::array<Scribble, sceneCount> value{};
     bool fade = false;
     double amount = 0; ///< The strength of the scanlines, up to 180.
     double dir = 0;
-    FIELDS(box, current, level, change, titlex, title, drawpart, statx, removex, myx, intro, grade, value, fade, amount,
-           dir)
+    FIELDS(box, current, level, change, titlex, title, drawpart, statx, removex, myx, intro, value, fade, amount, dir)
 
     void create() override;
     void keyPressed(Key key) override;

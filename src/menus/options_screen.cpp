@@ -23,6 +23,13 @@ constexpr double rightEdge = 452;
 constexpr double rowHeight = 16;
 constexpr Colour shadowColour{190, 0, 80};
 
+/// Items and their values are squashed to this size, and values stand a few units apart.
+constexpr double itemXScale = 0.7;
+constexpr double itemYScale = 0.5;
+constexpr double valueGap = 4;
+
+constexpr std::string_view editingHint = "A/D CHANGE   Z OR ENTER DONE";
+
 /// The line under CONTENT says what it switches; the items below keep clear of it.
 constexpr double belowDescription = 8;
 
@@ -36,9 +43,10 @@ Colour shimmer(Colour colour) {
 
 void writeItem(std::string_view text, Point at, HAlign align, Colour colour, double shadowReach = 1) {
     const TextStyle style{fntScore, align};
-    drawText(text, at + Point{1, 1}, style, {.xscale = 0.7, .yscale = 0.5, .colour = black});
-    drawText(text, at - Point{shadowReach, 1}, style, {.xscale = 0.7, .yscale = 0.5, .colour = shadowColour});
-    drawText(text, at, style, {.xscale = 0.7, .yscale = 0.5, .colour = colour});
+    drawText(text, at + Point{1, 1}, style, {.xscale = itemXScale, .yscale = itemYScale, .colour = black});
+    drawText(text, at - Point{shadowReach, 1}, style,
+             {.xscale = itemXScale, .yscale = itemYScale, .colour = shadowColour});
+    drawText(text, at, style, {.xscale = itemXScale, .yscale = itemYScale, .colour = colour});
 }
 
 void drawSwayingMoon() {
@@ -81,11 +89,13 @@ struct obj_Options : Kind<obj_Options, MenuScreen> {
     }
 
     void step() override {
-        if (additional)
-            return;
-        for (int item = 0; item < itemCount; ++item)
-            if (rowPointedAt({0, rowTop(item), rightEdge, rowTop(item + 1)}, 1))
+        // The mouse moved onto another row has finished with the value being edited.
+        for (int item = 0; item < itemCount; ++item) {
+            if (rowPointedAt({0, rowTop(item), rightEdge, rowTop(item + 1)}, 1) && !(additional && item == select)) {
+                additional = false;
                 select = item;
+            }
+        }
     }
 
     void draw() override {
@@ -135,13 +145,47 @@ private:
                   highlighted ? 2 : 1);
     }
 
+    bool editing(int item) const { return additional && select == item; }
+
+    /// The value that is set stands out, in yellow while it is being edited; the other one is dimmed.
+    void drawContentSwitch() const {
+        const double top = rowTop(Content);
+        const Colour set = shimmer(editing(Content) ? yellow : mix(mint, white, 0.6));
+        constexpr Colour unset{120, 100, 140};
+        const auto widthOf = [](std::string_view text) { return textWidth(text, fntScore) * itemXScale; };
+        const double slashRight = rightEdge - widthOf("OFF") - valueGap;
+        const double onRight = slashRight - widthOf("/") - valueGap;
+        writeItem("OFF", {rightEdge, top}, HAlign::Right, on ? unset : set);
+        writeItem("/", {slashRight, top}, HAlign::Right, unset);
+        writeItem("ON", {onRight, top}, HAlign::Right, on ? set : unset);
+        if (editing(Content))
+            drawEditMarks(top, onRight - widthOf("ON"));
+    }
+
+    void drawLanguage() const {
+        if (sel_lang >= max_lang())
+            return;
+        const std::string& name = global.languages[sel_lang];
+        writeItem(name, {rightEdge, rowTop(Languages)}, HAlign::Right, shimmer(editing(Languages) ? yellow : mint));
+        if (editing(Languages))
+            drawEditMarks(rowTop(Languages), rightEdge - textWidth(name, fntScore) * itemXScale);
+    }
+
+    /// Arrows either side of the value say that A and D change it; the keys are spelt out under the items.
+    static void drawEditMarks(double top, double valueLeft) {
+        const Colour arrows = shimmer(yellow);
+        writeItem("<", {valueLeft - valueGap, top}, HAlign::Right, arrows);
+        writeItem(">", {rightEdge + valueGap, top}, HAlign::Left, arrows);
+        const Point hintAt{leftEdge + 8, rowTop(itemCount) + 4};
+        const TextStyle hint{fntConversationINT};
+        drawText(editingHint, hintAt + Point{1, 1}, hint, {.xscale = 0.66, .yscale = 0.42, .colour = black});
+        drawText(editingHint, hintAt, hint, {.xscale = 0.66, .yscale = 0.42, .colour = arrows});
+    }
+
     void drawValues() const {
-        writeItem("ON / OFF", {rightEdge, rowTop(Content)}, HAlign::Right,
-                  mix(grey, silver, pulse(clockMilliseconds() / 3)));
+        drawContentSwitch();
         drawText(localised(contentDescription), {32, 52}, {fntConversationINT}, {.xscale = 0.66, .yscale = 0.42});
-        if (sel_lang < max_lang())
-            writeItem(global.languages[sel_lang], {rightEdge, rowTop(Languages)}, HAlign::Right,
-                      shimmer(additional && select == Languages ? yellow : mint));
+        drawLanguage();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "assets/fonts.hpp"
 #include "assets/shelf.hpp"
 #include "frame/lettering.hpp"
+#include "frame/score.hpp"
 #include "menus/chapter_shelf.hpp"
 
 namespace palmora {
@@ -15,6 +16,7 @@ using Layer = objBoxSelector::Layer;
 constexpr Colour paleGold{255, 228, 140};
 constexpr TextStyle titleStyle{fntVHSTitle, HAlign::Centre};
 constexpr Box answerRow{80, 180, 400, 222};
+const std::string noRecord = "--";
 
 Point titleAt(const objBoxSelector& shelf) {
     return {lerp(roomWidth() + 200, roomWidth() / 2, shelf.titlex), 0.75 * roomHeight()};
@@ -55,14 +57,12 @@ void drawStatistics(const objBoxSelector& shelf) {
             drawStatistic(shelf, line++, text);
         return;
     }
-    const auto [highscore, time] = shelf.value[shelf.scene()];
-    drawStatistic(shelf, 0, "HIGHSCORE: " + std::to_string(highscore));
-    drawStatistic(shelf, 1, "BEST TIME: " + std::to_string(time));
+    // A scene not yet scored in this run has no record to show, and no level is ever graded.
+    const objBoxSelector::Scribble& record = shelf.value[shelf.scene()];
+    drawStatistic(shelf, 0, "HIGHSCORE: " + (record.made ? std::to_string(record.highscore) : noRecord));
+    drawStatistic(shelf, 1, "BEST TIME: " + (record.made ? levelTimeText(record.time, true) : noRecord));
     drawStatistic(shelf, 2, "LEADERBOARDS UNAVAILABLE", {182, 150, 200});
-    const Point gradeAt = drawStatistic(shelf, 3, "Grade:") + Point{8, 4};
-    const TextStyle style{fntVHSGrade, HAlign::Left, VAlign::Middle};
-    drawText(shelf.grade, gradeAt + Point{1, 1}, style, {.colour = black});
-    drawText(shelf.grade, gradeAt, style, {.colour = Tint::vertical(white, yellow)});
+    drawStatistic(shelf, 3, "Grade: " + noRecord);
 }
 
 void drawPrompt(const objBoxSelector& shelf) {

@@ -1,3 +1,4 @@
+#include "menus/title_screen.hpp"
 #include "assets/fonts.hpp"
 #include "assets/menus.hpp"
 #include "assets/songs.hpp"
@@ -217,5 +218,10 @@ private:
 };
 
 REGISTER_KINDS(objPalmTree, objHouses, objTitleScreen);
+
+bool titleWouldQuit() {
+    const objTitleScreen* title = first<objTitleScreen>();
+    return title && !title->fade && !items[title->select].room;
+}
 
 } // namespace palmora

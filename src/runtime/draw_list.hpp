@@ -42,6 +42,7 @@ struct DrawnSprite {
 struct DrawnText {
     std::string text;
     Box box;
+    Tint colour = {};
 };
 
 /// Everything drawn in one frame, in order.

@@ -76,7 +76,7 @@ void drawText(std::string_view text, Point at, const TextStyle& style, const Loo
     }
     const Point corner{startOf(widest, style.halign) * look.xscale, startOf(height, style.valign) * look.yscale};
     const Box box{0, 0, widest * look.xscale, height * look.yscale};
-    internal::output().picture.texts.push_back({std::string(text), box.movedBy(at + corner)});
+    internal::output().picture.texts.push_back({std::string(text), box.movedBy(at + corner), look.colour});
 }
 
 double textWidth(std::string_view text, Font font) {

@@ -69,14 +69,14 @@ struct Read {
     std::string refusal = {};
 };
 
-Read readWhole(const fs::path& path) {
+Read readWhole(const fs::path& path, std::uintmax_t largest = largestFile) {
     if (path.empty())
         return {};
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
         return {.contents = {}, .refusal = error == std::errc::no_such_file_or_directory ? "" : error.message()};
-    if (size > largestFile)
+    if (size > largest)
         return {.contents = {}, .refusal = fmt::format("it is {} bytes long, more than any file of the game", size)};
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -87,8 +87,8 @@ Read readWhole(const fs::path& path) {
     return {.contents = std::move(contents), .refusal = {}};
 }
 
-std::optional<std::string> readLogged(std::string_view name) {
-    Read read = readWhole(savePath(name));
+std::optional<std::string> readLogged(std::string_view name, std::uintmax_t largest = largestFile) {
+    Read read = readWhole(savePath(name), largest);
     if (!read.refusal.empty())
         logRefusal(name, read.refusal);
     return std::move(read.contents);
@@ -218,58 +218,149 @@ std::string freshNameOf(const std::string& path) {
     return path + ".new";
 }
 
-int writeFreshChosen(const SaveFile& file) {
-    if (const int fault = faultOf("write", file.name))
-        return fault;
+/// Zero, or the reason why not.
+int writeWhole(const std::string& path, const std::string& contents) {
     errno = 0;
-    const File written(createFreshFile(freshNameOf(file.name)));
+    const File written(createFreshFile(path));
     if (!written)
         return errno ? errno : EIO;
-    if (std::fwrite(file.contents.data(), 1, file.contents.size(), written.get()) != file.contents.size() ||
+    if (std::fwrite(contents.data(), 1, contents.size(), written.get()) != contents.size() ||
         std::fflush(written.get()) != 0)
         return errno ? errno : EIO;
     return 0;
 }
 
+int writeFreshChosen(const SaveFile& file) {
+    if (const int fault = faultOf("write", file.name))
+        return fault;
+    return writeWhole(freshNameOf(file.name), file.contents);
+}
+
 } // namespace
 
-bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal) {
-    int error = 0;
-    std::size_t failed = 0;
-    for (; failed < files.size() && error == 0; ++failed)
-        error = writeFreshChosen(files[failed]);
-    // The old files stay under a second name until every new one is in place, and come back if one cannot be.
-    const auto oldNameOf = [](const std::string& name) { return name + ".old"; };
-    std::vector<bool> kept(files.size(), false);
-    for (std::size_t i = 0; error == 0 && i < files.size(); ++i) {
-        ::unlink(oldNameOf(files[i].name).c_str());
-        kept[i] = ::link(files[i].name.c_str(), oldNameOf(files[i].name).c_str()) == 0;
+namespace {
+
+std::string chosenOldNameOf(const std::string& path) {
+    return path + ".old";
+}
+std::string chosenNoteOf(const std::vector<std::string>& paths) {
+    return paths.front() + ".replacing";
+}
+
+bool pathExists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+/// Keeps the file's present contents under its old name, without copying them where the disk allows.
+int keepChosen(const std::string& path) {
+    if (const int fault = faultOf("keep", path))
+        return fault;
+    if (::link(path.c_str(), chosenOldNameOf(path).c_str()) == 0)
+        return 0;
+    const Read read = readWhole(path);
+    return read.contents ? writeWhole(chosenOldNameOf(path), *read.contents) : EIO;
+}
+
+/// Puts back the files that a replacement cut short was replacing. The note names those that had no old contents,
+/// which go. False if they are not all back; the note then stays, for the next reader to try again.
+bool rollBackChosen(const std::vector<std::string>& paths) {
+    const std::string note = chosenNoteOf(paths);
+    const std::optional<std::string> noted = readWhole(note).contents;
+    if (!noted)
+        return false;
+    const std::string lines = '\n' + *noted;
+    bool back = true;
+    for (const std::string& path : paths) {
+        ::unlink(freshNameOf(path).c_str());
+        if (pathExists(chosenOldNameOf(path))) {
+            back = std::rename(chosenOldNameOf(path).c_str(), path.c_str()) == 0 && back;
+            // A file that had not been replaced yet is its old name's own link, which the rename leaves.
+            ::unlink(chosenOldNameOf(path).c_str());
+        } else if (lines.find('\n' + path + '\n') != std::string::npos)
+            ::unlink(path.c_str());
     }
-    std::size_t renamed = 0;
-    for (; error == 0 && renamed < files.size(); ++renamed) {
-        failed = renamed + 1;
-        error = faultOf("rename", files[renamed].name);
-        if (error == 0 && std::rename(freshNameOf(files[renamed].name).c_str(), files[renamed].name.c_str()) != 0)
-            error = errno ? errno : EIO;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const bool replaced = i + 1 < renamed || (i + 1 == renamed && error == 0);
-        if (error != 0 && replaced) {
-            if (kept[i])
-                std::rename(oldNameOf(files[i].name).c_str(), files[i].name.c_str());
-            else
-                ::unlink(files[i].name.c_str());
-        }
-        ::unlink(oldNameOf(files[i].name).c_str());
-    }
-    if (error == 0)
+    if (back)
+        ::unlink(note.c_str());
+    return back;
+}
+
+} // namespace
+
+bool recoverChosenFiles(const std::vector<std::string>& paths) {
+    if (paths.empty())
         return true;
-    for (const SaveFile& file : files)
-        ::unlink(freshNameOf(file.name).c_str());
-    const std::string& name = files[failed - 1].name;
-    refusal = fmt::format("{}: {}", name, reasonOf(error));
-    debugLog(fmt::format("{} was not written: {}.", name, reasonOf(error)));
+    if (!pathExists(chosenNoteOf(paths))) {
+        // Without the note the files in place are whole: a save cut short left only its fresh and kept copies.
+        for (const std::string& path : paths) {
+            ::unlink(freshNameOf(path).c_str());
+            ::unlink(chosenOldNameOf(path).c_str());
+        }
+        return true;
+    }
+    debugLog(fmt::format("{} was cut short while being saved, so the files before it are put back.", paths.front()));
+    if (rollBackChosen(paths))
+        return true;
+    debugLog(fmt::format("{} cannot be put back as it was.", paths.front()));
     return false;
+}
+
+bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal) {
+    if (files.empty())
+        return true;
+    std::vector<std::string> paths;
+    for (const SaveFile& file : files)
+        paths.push_back(file.name);
+    const std::string note = chosenNoteOf(paths);
+    const auto refuse = [&](const std::string& path, int error) {
+        refusal = fmt::format("{}: {}", path, reasonOf(error));
+        debugLog(fmt::format("{} was not written: {}.", path, reasonOf(error)));
+        return false;
+    };
+    // Until the note is written, nothing but fresh files lies beside the old ones, and they go on a failure.
+    const auto giveUp = [&](const std::string& path, int error) {
+        for (const std::string& each : paths) {
+            ::unlink(freshNameOf(each).c_str());
+            ::unlink(chosenOldNameOf(each).c_str());
+        }
+        return refuse(path, error);
+    };
+    if (!recoverChosenFiles(paths))
+        return refuse(note, EIO);
+
+    for (const SaveFile& file : files)
+        if (const int error = writeFreshChosen(file))
+            return giveUp(file.name, error);
+    std::string newFiles;
+    for (const std::string& path : paths) {
+        ::unlink(chosenOldNameOf(path).c_str());
+        if (!pathExists(path))
+            newFiles += path + '\n';
+        else if (const int error = keepChosen(path))
+            return giveUp(path, error);
+    }
+    if (const int error = writeFreshChosen({note, newFiles});
+        error || std::rename(freshNameOf(note).c_str(), note.c_str()) != 0)
+        return giveUp(note, error ? error : errno);
+
+    // From here until the note is gone, a reader puts the old files back, and so does a failure.
+    for (const std::string& path : paths) {
+        int error = faultOf("rename", path);
+        if (error == 0 && std::rename(freshNameOf(path).c_str(), path.c_str()) != 0)
+            error = errno ? errno : EIO;
+        if (error) {
+            rollBackChosen(paths);
+            return refuse(path, error);
+        }
+    }
+    if (const int fault = faultOf("commit", note); fault || ::unlink(note.c_str()) != 0) {
+        const int error = fault ? fault : errno;
+        rollBackChosen(paths);
+        return refuse(note, error);
+    }
+    for (const std::string& path : paths)
+        ::unlink(chosenOldNameOf(path).c_str());
+    return true;
 }
 
 std::vector<std::string> saveFolders() {
@@ -375,6 +466,10 @@ bool saveFileExists(std::string_view name) {
 
 std::optional<std::string> readSaveFile(std::string_view name) {
     return readLogged(name);
+}
+
+std::optional<std::string> readSaveFile(std::string_view name, std::uintmax_t largest) {
+    return readLogged(name, std::min(largest, largestFile));
 }
 
 std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names) {

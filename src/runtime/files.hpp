@@ -18,6 +18,8 @@ std::optional<std::string> readDataFile(std::string_view name);
 bool saveFileExists(std::string_view name);
 /// Nothing for a missing file, and for one that cannot be read, which is logged.
 std::optional<std::string> readSaveFile(std::string_view name);
+/// The same, and a file longer than `largest` is refused unread.
+std::optional<std::string> readSaveFile(std::string_view name, std::uintmax_t largest);
 /// Files that writeSaveFiles wrote together. If their replacement was cut short, those it was replacing.
 std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::string>& names);
 /// For a file that is not used as it stands: says so in the log, with the reason.
@@ -44,10 +46,14 @@ bool writeSaveFile(std::string_view name, std::string contents, Durability durab
 /// A file that the player chose from anywhere, whole, if it is a plain file no larger than `largest`; else the reason.
 std::optional<std::string> readChosenFile(const std::string& path, std::uintmax_t largest, std::string& refusal);
 
-/// Writes files at paths that the player chose, anywhere: each under a fresh name beside it, and only once all are
-/// written whole do they replace the old ones, so a failed write leaves every old file as it was. False, with the
-/// file and the reason, if they were not written.
+/// Writes files at paths that the player chose, anywhere, all together or not at all, even if the game is killed on the
+/// way: each under a fresh name beside it, then the old ones are kept beside them and a note says that the replacement
+/// has begun, until every new file is in place. A failure puts the old files back; so does recoverChosenFiles, after a
+/// replacement that was cut short. False, with the file and the reason, if they were not written.
 bool writeChosenFiles(const std::vector<SaveFile>& files, std::string& refusal);
+/// Before the files that writeChosenFiles wrote together are read: puts back the old ones if their replacement was cut
+/// short, and clears away what a save cut short left beside them. False, logged, if they cannot all be put back.
+bool recoverChosenFiles(const std::vector<std::string>& paths);
 
 /// The folders that lie directly in the save area, in the order the system lists them. Links are left out.
 std::vector<std::string> saveFolders();
@@ -75,8 +81,9 @@ std::FILE* createFreshFile(const std::string& path);
 using FileFault = std::function<int(std::string_view step, std::string_view name)>;
 void injectFileFaults(FileFault fault);
 
-/// An ini file of the save area, read through once. A missing one reads as empty, and so does a damaged one, which is
-/// logged.
+/// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a
+/// key nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with
+/// the reason, and the count of the others.
 class IniFile {
 public:
     explicit IniFile(std::string name);
@@ -90,6 +97,9 @@ public:
     double number(const char* section, const char* key, double fallback) const;
     void set(const char* section, const char* key, const std::string& value);
     void set(const char* section, const char* key, double value);
+    const std::string& name() const { return name_; }
+    /// Something of the file was not used: a line, or a value that was read.
+    bool refusedAny() const { return refusals_ > 0; }
     /// Synced.
     bool save() const;
 
@@ -97,6 +107,7 @@ private:
     struct Parsed;
     std::string name_;
     std::unique_ptr<Parsed> parsed_;
+    mutable int refusals_ = 0;
 };
 
 } // namespace palmora

@@ -1,6 +1,11 @@
 #include "playtest/monkey.hpp"
 
+#include "menus/title_screen.hpp"
+#include "player/controls.hpp"
+
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace palmora::playtest {
 
@@ -43,21 +48,38 @@ void monkey(Driver& game, int frames, std::uint64_t seed) {
     };
 
     for (int frame = 0; frame < frames && !hasGameEnded(); ++frame) {
-        for (const Habit& habit : habits) {
-            if (!onceIn(habit.framesBetween))
+        // QUIT GAME would end a run that is meant to go on. On the title the monkey confirms only what is highlighted
+        // before the frame, never QUIT GAME, and moves nothing in a frame in which it confirms; it does not touch
+        // there.
+        const bool onTitle = currentRoom() == rmTitle;
+        std::vector<const Habit*> chosen;
+        for (const Habit& habit : habits)
+            if (onceIn(habit.framesBetween))
+                chosen.push_back(&habit);
+        const auto goesDown = [](const Habit& habit) { return !habit.held || !isHeld(habit.key); };
+        const bool confirming = onTitle && std::ranges::any_of(chosen, [&](const Habit* habit) {
+                                    return isFireControl(habit->key) && goesDown(*habit);
+                                });
+        for (const Habit* habit : chosen) {
+            const bool down = goesDown(*habit);
+            if (onTitle && down && isFireControl(habit->key) && titleWouldQuit())
                 continue;
-            if (habit.held)
-                feed::key(habit.key, !isHeld(habit.key));
+            if (confirming && down && isOneOf(habit->key, Key::W, Key::S))
+                continue;
+            if (habit->held)
+                feed::key(habit->key, down);
             else
-                game.press(habit.key);
+                game.press(habit->key);
         }
         if (onceIn(15))
             feed::mouse(within(windowSize()));
         for (int finger = 0; finger < touchPoints; ++finger) {
-            if (onceIn(600))
-                feed::touch(finger, within(touchSpace));
-            else if (touch(finger).down && onceIn(20))
+            if (onceIn(600)) {
+                if (!onTitle)
+                    feed::touch(finger, within(touchSpace));
+            } else if (touch(finger).down && onceIn(20)) {
                 feed::lift(finger);
+            }
         }
         game.step();
     }

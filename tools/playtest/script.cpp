@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 namespace palmora::playtest {
 
 namespace {
@@ -275,7 +277,11 @@ Outcome runScript(Stage& game, std::istream& script, std::ostream& printed, std:
             if (words.atEnd())
                 continue;
             const std::string name = words.word();
-            Words::named(findRow(commands, &Command::name, name), "command", name)->run(session, words);
+            const Command* command = Words::named(findRow(commands, &Command::name, name), "command", name);
+            if (hasGameEnded())
+                throw std::runtime_error(fmt::format("the game ended at frame {} in {}, so '{}' cannot be run",
+                                                     stepCount(), nameOf(currentRoom()), name));
+            command->run(session, words);
             words.finish();
         }
     } catch (const std::exception& error) {

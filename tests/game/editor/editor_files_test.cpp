@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -32,6 +33,7 @@ std::string lines(std::initializer_list<std::string> values) {
 }
 
 struct EditorFiles : EditorTest {
+    ~EditorFiles() override { injectFileFaults({}); }
     std::string path(std::string_view name) const { return game.saveFolder() + "/" + std::string(name); }
     static std::string kindNumber(KindId kind) {
         return std::to_string(global.asset_order0.numberOf(nameOf(kind)).value());
@@ -189,6 +191,86 @@ TEST_F(EditorFiles, ACancelledOrFailedSaveChangesNothingOnDisk) {
         EXPECT_EQ(count(kindOf<objQuery>), 0);
         game.step(editor::holdOff + 1);
     }
+}
+
+struct Interrupted {};
+
+/// What lies in the folder: each file's name and contents.
+std::map<std::string, std::string> folderOf(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        if (const std::string name = entry.path().filename().string(); name.starts_with("cut"))
+            files[name] = contentsOf(entry.path().string());
+    return files;
+}
+
+TEST_F(EditorFiles, ASaveCutShortAtAnyStepIsUndoneBeforeTheLevelIsReadAgain) {
+    struct Step {
+        const char* step;
+        const char* ending;
+    };
+    constexpr Step steps[] = {
+        {"write", ".wll"},  {"keep", ".obj"},   {"write", ".replacing"}, {"rename", ".tls"},
+        {"rename", ".obj"}, {"rename", ".wll"}, {"rename", ".kst"},      {"commit", ".replacing"},
+    };
+    const std::string base = path("cut");
+    chooseWall(0);
+    clickAt({100, 70});
+    ASSERT_FALSE(scrEditorSaveLevel(editor(), base));
+    const std::map<std::string, std::string> saved = folderOf(game.saveFolder());
+    ASSERT_EQ(saved.size(), 4U);
+    chooseTiles(0, {16, 0});
+    clickAt({300, 200});
+    chooseWall(0);
+    clickAt({300, 70});
+    const int wallsLaid = count(kindOf<objEditorWallV>);
+    ASSERT_GT(wallsLaid, 1);
+
+    for (const Step& cut : steps) {
+        const std::string where = std::string(cut.step) + " " + cut.ending;
+        bool reached = false;
+        injectFileFaults([&](std::string_view step, std::string_view name) {
+            if (step == cut.step && name.ends_with(cut.ending) && name.find("/cut.") != std::string_view::npos) {
+                reached = true;
+                throw Interrupted{};
+            }
+            return 0;
+        });
+        EXPECT_THROW(scrEditorSaveLevel(editor(), base), Interrupted) << where;
+        injectFileFaults(nullptr);
+        EXPECT_TRUE(reached) << where;
+
+        loadFrom(base + ".kst");
+        EXPECT_EQ(count(kindOf<objQuery>), 0) << where;
+        EXPECT_EQ(count(kindOf<objEditorWallV>), 1) << where << ": the level as it was saved, not a mixture";
+        EXPECT_EQ(folderOf(game.saveFolder()), saved) << where << ": every file back, and nothing beside them";
+
+        chooseWall(0);
+        clickAt({300, 70});
+        ASSERT_EQ(count(kindOf<objEditorWallV>), 2) << where;
+    }
+    ASSERT_FALSE(scrEditorSaveLevel(editor(), base));
+    loadFrom(base + ".kst");
+    EXPECT_EQ(count(kindOf<objEditorWallV>), 2);
+    EXPECT_EQ(folderOf(game.saveFolder()).size(), 4U);
+}
+
+TEST_F(EditorFiles, AFirstSaveCutShortLeavesNoLevelBehind) {
+    chooseWall(0);
+    clickAt({100, 70});
+    injectFileFaults([](std::string_view step, std::string_view name) {
+        if (step == "rename" && name.ends_with(".wll"))
+            throw Interrupted{};
+        return 0;
+    });
+    EXPECT_THROW(scrEditorSaveLevel(editor(), path("cut")), Interrupted);
+    injectFileFaults(nullptr);
+    loadFrom(path("cut.kst"));
+    const objQuery* box = first<objQuery>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->query.find("missing"), std::string::npos) << box->query;
+    EXPECT_TRUE(folderOf(game.saveFolder()).empty()) << "the half-saved files are gone";
+    EXPECT_TRUE(game.logged("was cut short while being saved"));
 }
 
 TEST_F(EditorFiles, ALevelThatCannotBeReadLeavesTheEditorAsItWas) {

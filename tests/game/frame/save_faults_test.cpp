@@ -6,6 +6,7 @@
 #include "game/frame/frame_test.hpp"
 #include "runtime/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace palmora {
@@ -16,6 +17,8 @@ struct SaveFaults : FrameTest {
 };
 
 struct Interrupted {};
+
+const std::string settingsDamaged = "The settings file is damaged.#What could not be read is back to its default.";
 
 /// Fails, or cuts short, the step of the save area that puts this file in place.
 void breakRenameOf(std::string file, bool cutShort) {
@@ -95,11 +98,23 @@ TEST_F(SaveFaults, ADamagedFloorCheckpointRestartsTheLevelFromItsOwn) {
 TEST_F(SaveFaults, ADamagedSettingsLayoutOrSongNoteIsLoggedByName) {
     struct Damage {
         const char* file;
-        const char* contents;
+        std::string_view contents;
         void (*read)();
         const char* logged;
     };
+    using namespace std::string_view_literals;
     const Damage damages[] = {
+        {"vol.ini", "\x9c\xe1\x07\xfe\x13[\x88=\n\xc3", loadSettings,
+         "vol.ini line 1 is not used: it holds bytes that are not text"},
+        {"vol.ini", "[AUDIO]\n\0\0\0\0SFX=0.2\n"sv, loadSettings,
+         "vol.ini line 2 is not used: it holds bytes that are not text"},
+        {"vol.ini", "volume: loud\nlanguage: English\n", loadSettings,
+         "vol.ini line 1 is not used: it is neither a section nor a key, \"volume: loud\""},
+        {"vol.ini", "[LANG]\nCURRENT=English\n[AUD", loadSettings,
+         "vol.ini line 3 is not used: its section header is cut off, \"[AUD\""},
+        {"vol.ini", "[AUD\nSFX=0.2\n", loadSettings, "vol.ini: 2 lines in all are not used"},
+        {"vol.ini", "[AUDIO]\nSFX=1e308\n", loadSettings,
+         "vol.ini is not used: AUDIO SFX is 1e+308, outside 0 to 1, so 1 stands in for it"},
         {"vol.ini", "[AUDIO]\nSFX=loud\n", loadSettings, "vol.ini is not used: AUDIO SFX is not a number"},
         {"mobile_config.json", "{\"stickl\":", [] { TouchLayout::load(); },
          "mobile_config.json is not used: it is not whole JSON"},
@@ -108,9 +123,12 @@ TEST_F(SaveFaults, ADamagedSettingsLayoutOrSongNoteIsLoggedByName) {
         {"restartmusic", "musNoSuchSong\n", scrRestartMusic, "restartmusic is not used: its first line names no song"},
     };
     for (const Damage& damage : damages) {
-        ASSERT_TRUE(writeSaveFile(damage.file, damage.contents));
+        ASSERT_TRUE(writeSaveFile(damage.file, std::string(damage.contents)));
         damage.read();
-        EXPECT_TRUE(game.logged(damage.logged)) << damage.file;
+        EXPECT_TRUE(game.logged(damage.logged)) << damage.logged;
+        if (damage.file == std::string_view("vol.ini")) {
+            EXPECT_TRUE(std::ranges::count(shownMessages(), settingsDamaged)) << damage.logged << ": and on screen";
+        }
     }
     EXPECT_EQ(global.sfx_vol, 0.5);
 }

@@ -4,6 +4,9 @@
 #include "frame/sound.hpp"
 #include "game/frame/frame_test.hpp"
 #include "runtime/files.hpp"
+#include "runtime/system.hpp"
+
+#include <algorithm>
 
 namespace palmora {
 namespace {
@@ -72,6 +75,35 @@ TEST_F(Startup, BadSettingsGiveSoundOnes) {
     }
     EXPECT_EQ(localised(-1), "");
     EXPECT_EQ(localised(static_cast<int>(global.localiz.size())), "");
+}
+
+TEST_F(Startup, ASettingsFileFarLargerThanTheGameWritesIsRefusedAndOnlyTheGamesKeysAreWrittenBack) {
+    std::string huge = "[AUDIO]\nSFX=0.2\nMVOL=0.3\n[JUNK]\n";
+    for (int key = 0; huge.size() <= largestSettingsFile; ++key)
+        huge += "k" + std::to_string(key) + "=junk\n";
+    for (const bool tooLarge : {false, true}) {
+        writeSaveFile("vol.ini", tooLarge ? huge : "[AUDIO]\nSFX=0.2\nMVOL=0.3\n[JUNK]\nk0=junk\n");
+        loadSettings();
+        EXPECT_EQ(global.sfx_vol, tooLarge ? 0.5 : 0.2) << tooLarge;
+        EXPECT_EQ(global.mvol, tooLarge ? 0.5 : 0.3) << tooLarge;
+        EXPECT_EQ(game.logged("vol.ini is not used: it is " + std::to_string(huge.size()) + " bytes long"), tooLarge);
+        EXPECT_EQ(std::ranges::count(shownMessages(), "The settings file is damaged.#What could not be read is back "
+                                                      "to its default."),
+                  tooLarge ? 1 : 0)
+            << "said on screen too";
+
+        global.sfx_vol = 0.7;
+        saveVolumes();
+        saveLanguage();
+        const std::optional<std::string> written = readSaveFile("vol.ini");
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->find("JUNK"), std::string::npos) << *written;
+        EXPECT_LT(written->size(), 100U) << *written;
+        const IniFile again("vol.ini", *written);
+        EXPECT_EQ(again.number("AUDIO", "SFX", -1), 0.7);
+        EXPECT_EQ(again.number("AUDIO", "MVOL", -1), tooLarge ? 0.5 : 0.3) << "the stored value is kept";
+        EXPECT_EQ(again.text("LANG", "CURRENT", ""), "English");
+    }
 }
 
 TEST(Localisation, DecodesEveryBlockAndToleratesOnlyAMissingLastZero) {

@@ -164,6 +164,40 @@ TEST_F(Shelf, TouchAloneStartsAScene) {
     EXPECT_EQ(global.level, rmMallFloor1);
 }
 
+TEST_F(Shelf, ARecordIsShownOnlyForASceneScoredInThisRunOfTheGame) {
+    const auto statisticsOf = [this](int tape) {
+        visit();
+        type({Key::D, Key::Enter}, 40);
+        for (int i = 0; i < tape; ++i)
+            type({Key::Right}, 20);
+        game.step(40);
+    };
+    statisticsOf(1);
+    EXPECT_TRUE(game.drewText("HIGHSCORE: --"));
+    EXPECT_TRUE(game.drewText("BEST TIME: --"));
+    EXPECT_FALSE(game.drewText("HIGHSCORE: 1")) << "nothing has been played";
+
+    struct Play {
+        int score, steps;
+    };
+    for (const Play play : {Play{12340, 65 * stepsPerSecond}, Play{9000, 50 * stepsPerSecond}}) {
+        game.chapter(2, false);
+        ASSERT_TRUE(game.until(rmMallFloor1, 400));
+        game.step(5);
+        global.myscore = play.score;
+        global.leveltime = play.steps;
+        game.enter(rmScore);
+        game.step();
+    }
+    for (int visit = 0; visit < 2; ++visit) {
+        statisticsOf(1);
+        EXPECT_TRUE(game.drewText("HIGHSCORE: 12340")) << "the higher score";
+        EXPECT_TRUE(game.drewText("BEST TIME: 0:50.0")) << "the shorter time";
+    }
+    statisticsOf(0);
+    EXPECT_TRUE(game.drewText("HIGHSCORE: --")) << "another scene of the act";
+}
+
 using MissingRoom = GameTest;
 
 Room aRoomWithoutLayout() {

@@ -4,6 +4,7 @@
 #include "frame/sound.hpp"
 #include "game/game_test.hpp"
 #include "runtime/files.hpp"
+#include "runtime/snapshot.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,46 @@ TEST_F(Menus, OptionsLockTheCursorWhileEditingAndTheLastWishDecides) {
     EXPECT_TRUE(game.until(rmTitle, 200));
     EXPECT_EQ(IniFile("vol.ini").text("LANG", "CURRENT", ""), "English");
     EXPECT_EQ(global.languages.size(), 1U);
+}
+
+TEST_F(Menus, OptionsShowTheValueThatIsSetAndTheEditModeAndTheMouseLeavesIt) {
+    game.enter(rmOptions);
+    game.step(100);
+    const auto colourOf = [this](std::string_view text) {
+        std::optional<Colour> found;
+        for (const DrawnText& drawn : game.lastFrame().picture.texts)
+            if (drawn.text == text)
+                found = drawn.colour.topLeft; // the last copy is the letters themselves, over their shadows
+        return found;
+    };
+    const auto brightness = [&](std::string_view text) {
+        const Colour colour = colourOf(text).value_or(Colour{});
+        return colour.r + colour.g + colour.b;
+    };
+    const auto option = [](std::string_view name) {
+        return findField(*first(kindOf<obj_Options>), name).value().read().number();
+    };
+    for (const bool on : {false, true}) {
+        const std::string_view set = on ? "ON" : "OFF", unset = on ? "OFF" : "ON";
+        ASSERT_EQ(option("on"), on);
+        EXPECT_GT(brightness(set), brightness(unset) + 100) << set;
+        EXPECT_FALSE(game.drewText("A/D CHANGE"));
+        type({Key::Z});
+        game.step();
+        EXPECT_EQ(option("additional"), 1);
+        EXPECT_TRUE(game.drewText("A/D CHANGE")) << "the edit mode shows, and how to leave it";
+        EXPECT_TRUE(colourOf("<") && colourOf(">"));
+        type({Key::D, Key::Enter});
+        game.step();
+        EXPECT_EQ(option("additional"), 0);
+    }
+    type({Key::W, Key::W, Key::Z});
+    ASSERT_EQ(option("select"), 4);
+    ASSERT_EQ(option("additional"), 1);
+    game.pointAt({100, 75});
+    game.step(2);
+    EXPECT_EQ(option("additional"), 0) << "the mouse moved onto another row";
+    EXPECT_NE(option("select"), 4);
 }
 
 TEST_F(Menus, TheContentLineStandsApartFromTheItemsAroundIt) {

@@ -45,6 +45,31 @@ TEST_F(Script, CountsTheFramesSinceBoot) {
     EXPECT_EQ(after - before, 25);
 }
 
+TEST_F(Script, ACommandAfterTheGameHasEndedFailsAndSaysSo) {
+    std::istringstream script(R"(
+        room rmTitle
+        step 150
+        set objTitleScreen select 4
+        press Z
+        step 200
+        print frames)");
+    std::ostringstream errors;
+    EXPECT_EQ(playtest::runScript(game, script, printed, errors), Outcome::Failed);
+    EXPECT_TRUE(hasGameEnded());
+    EXPECT_EQ(printed.str(), "") << "nothing is printed of a game that has ended";
+    EXPECT_NE(errors.str().find("line 7: the game ended at frame"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("in rmTitle, so 'print' cannot be run"), std::string::npos) << errors.str();
+}
+
+TEST_F(Script, TheMonkeyNeverQuitsTheGameFromTheTitle) {
+    // Each monkey of a script plays differently; each starts on QUIT GAME.
+    std::string script;
+    for (int monkey = 0; monkey < 6; ++monkey)
+        script += "room rmTitle\nstep 150\nset objTitleScreen select 4\nmonkey 900\n";
+    EXPECT_EQ(run(script), Outcome::Passed);
+    EXPECT_FALSE(hasGameEnded());
+}
+
 TEST_F(Script, TellsAFailedWaitFromABadLine) {
     EXPECT_EQ(run("until rmScore 3"), Outcome::Failed);
     for (const char* line : {"dance", "step", "step -1", "step 1 2", "room rmNowhere", "spawn objNobody 0 0",
