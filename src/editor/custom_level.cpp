@@ -339,6 +339,7 @@ void scrEditorPlayLevel() {
         RoomLayout layout = templateRoom ? *templateRoom : RoomLayout{};
         layout.width = end.x - start.x + 64;
         layout.height = end.y - start.y + 64;
+        layout.persistent = true; // A floor left and walked back into is as the player left it.
         const Room room = floorRoom(floor);
         if (floor == 0) {
             if (global.mysong >= 0 && global.mysong < std::ssize(songfile))
@@ -357,6 +358,9 @@ void scrEditorPlayLevel() {
         defineRoom(room, std::move(layout));
         global.editor_level_floors.push_back(room);
     }
+    // Opened from one of its own floors, the level still starts afresh: the floor that is left keeps nothing.
+    if (contains(global.editor_level_floors, currentRoom()))
+        setRoomPersistent(false);
     debugLog(fmt::format("a custom level of {} floors, from {}", global.floors_count + 1, global.loadfile));
     global.title = global.levelname;
     global.subtitle = "NEW SCENE";
@@ -395,6 +399,7 @@ struct objLoadLevel : Kind<objLoadLevel> {
         } catch (const LevelRefused& refused) {
             return refuse(refused.fault);
         }
+        setRoomPersistent(true); // Built afresh, it is kept again when the player walks on.
         for (Instance& solid : all(kindOf<objSolid>))
             solid.solid = true;
         // The controller came first, before there were walls to join and enemies to walk.

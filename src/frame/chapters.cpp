@@ -128,6 +128,13 @@ void apply(const Extras& extras) {
 
 } // namespace
 
+std::vector<StoryChapter> chaptersOfTheStory() {
+    std::vector<StoryChapter> chapters;
+    for (const ChapterStart& start : withStory)
+        chapters.push_back({start.chapter, start.level});
+    return chapters;
+}
+
 void noteChapterRecord(Room firstRoom, int score, int steps) {
     const std::optional<int> chapter = firstRoom ? chapterStartingIn(firstRoom) : std::nullopt;
     if (!chapter)

@@ -4,6 +4,7 @@
 #include "frame/globals.hpp"
 
 #include <optional>
+#include <vector>
 
 // The order of the story: where each chapter starts, and where each room leads.
 
@@ -11,6 +12,13 @@ namespace palmora {
 
 /// Resets the level and sets global.next, global.level, the cards and the song for a chapter, 0 to 26.
 void scrStartLevel(int chapter, bool story);
+
+struct StoryChapter {
+    int number;
+    Room level; ///< Its first playable room.
+};
+/// The chapters in the order that the story tells them.
+std::vector<StoryChapter> chaptersOfTheStory();
 
 /// Keeps the level's score and time as its chapter's record where they beat it. The chapter is the one whose level
 /// starts in the room where the level's checkpoint was saved; a level of no chapter leaves no record.

@@ -1,4 +1,6 @@
+#include "assets/figures.hpp"
 #include "editor/custom_level.hpp"
+#include "enemies/deaths.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
@@ -205,6 +207,72 @@ TEST_F(CustomLevel, AFloorIsBuiltOnceThoughItsCheckpointIsLoaded) {
     EXPECT_EQ(count<objCopCar>(), 1);
     EXPECT_EQ(count<objPlayer>(), 1);
     EXPECT_NEAR(pieces(), before, 5);
+}
+
+TEST_F(CustomLevel, AFloorWalkedBackIntoIsAsThePlayerLeftIt) {
+    LevelBuilder::Floor below;
+    below.character = 0; // The mascots: a menu chooses who gets out of the van.
+    below.object("objLevelVehicle", {"100", "240", "-1", "0", "0"})
+        .place("objEMafiaStatic", 520, 240, "sprEMafiaWalkBat", 180)
+        .place("objEMafiaStatic", 520, 400, "sprEMafiaWalkBat", 180)
+        .exit(600, 96, 1, 2, {4, 0}, 1, {-540, 0});
+    LevelBuilder::Floor above;
+    above.character = 0;
+    above.exit(16, 96, 1, 2, {-4, 0}, 0, {540, 0});
+    open(builder.write("RETURN", "RETURN", {below, above}, 3, {1000, 700}));
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+    game.step(2);
+    ASSERT_EQ(count<objMaskMenu>(), 1);
+    game.hold(Key::Z);
+    game.step(5);
+    game.release(Key::Z);
+    ASSERT_TRUE(game.stepUntil([] { return livingPlayer() && livingPlayer()->active; }, 600));
+
+    for (objEnemy& enemy : all<objEnemy>())
+        scrEnemyDieShot(enemy, 1, 0);
+    game.step(120);
+    ASSERT_EQ(count<objEnemy>(), 0);
+    const int corpses = count<objDeadBody>();
+    ASSERT_GT(corpses, 0);
+    walkInto({600, 100});
+    ASSERT_TRUE(game.until(global.editor_level_floors[1], 200));
+    game.step(60);
+    walkInto({16, 100});
+    ASSERT_TRUE(game.until(global.editor_level_floors[0], 200));
+    game.step(30);
+
+    EXPECT_EQ(count<objMaskMenu>(), 0) << "the choice was made";
+    EXPECT_EQ(count<objEnemy>(), 0) << "the dead stay dead";
+    EXPECT_EQ(count<objDeadBody>(), corpses);
+    EXPECT_EQ(count<objSurfaceReturn>(), 1) << "the blood of the first visit";
+    EXPECT_EQ(count<objFansVan>(), 1);
+    EXPECT_EQ(count<objPlayer>(), 1);
+}
+
+TEST_F(CustomLevel, AStandingGangGunmanShootsThePlayerHeSees) {
+    // The detective walks in from where the floor puts him; a mascot is let out of the van by the menu.
+    for (const int character : {1, 0}) {
+        LevelBuilder::Floor floor;
+        floor.character = character;
+        if (character == 0)
+            floor.object("objLevelVehicle", {"200", "240", "-1", "0", "0"});
+        else
+            floor.place("objLevelCharacter", 200, 240);
+        floor.place("objEGangStatic", 300, 200, "sprEGangWalkUzi", 180);
+        open(builder.write("SENTRY" + std::to_string(character), "SENTRY", {floor}, 0, {800, 600}));
+        ASSERT_TRUE(game.until(rmScene, 10));
+        ASSERT_TRUE(game.until(global.editor_level_floors[0], 400));
+        game.step(2);
+        if (character == 0) {
+            game.hold(Key::Z);
+            game.step(5);
+            game.release(Key::Z);
+        }
+        const objEnemy* gunman = first<objEnemy>();
+        ASSERT_TRUE(gunman);
+        EXPECT_GT(gunman->ammo, 0) << character;
+        EXPECT_TRUE(game.stepUntil([] { return exists<objPlayerDead>(); }, 600)) << character;
+    }
 }
 
 TEST_F(CustomLevel, ALevelItCannotTrustIsNotOpenedAndTheBrowserSaysWhy) {

@@ -168,6 +168,8 @@ TEST_F(HardNews, EveryFloorHasASafeArrivalAndSurvivesADeathAndAPause) {
     for (const Room floor : {rmNewsPaperFloor1, rmNewsPaperFloor2, rmNewsPaperFloor3}) {
         SCOPED_TRACE(nameOf(floor));
         ASSERT_TRUE(bot.playUntil(floor, 60000));
+        // On the first floor he pulls on his hood before the fight begins.
+        ASSERT_TRUE(bot.playUntil([] { return !exists<objCobraMaskMenu>(); }, 600));
         const int guards = count<objEnemy>();
         game.step(1800);
         ASSERT_TRUE(livingPlayer());

@@ -84,6 +84,9 @@ struct CanalStreet : GameTest {
     /// On the way in, and, once the job is done, on the way back down from the floor above.
     void arrive(bool jobDone) {
         game.enter(rmMethLabFloor1);
+        // He pulls on his hood beside the car first.
+        game.tap(Key::Z);
+        ASSERT_TRUE(game.stepUntil([] { return !exists<objCobraMaskMenu>(); }, 300));
         destroyAll<objEnemy>();
         destroyAll<objCobraCar>();
         livingPlayer()->moveTo({560, 548});

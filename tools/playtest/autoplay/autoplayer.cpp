@@ -126,6 +126,9 @@ bool Autoplayer::workMenus() {
     } else if (Instance* styles = first(kindOf<objSonStyleMenu>);
                styles && findField(*styles, "on")->read().integer() != 0) {
         hands_.tap(Key::Z, 20); // The son fights in the style that the menu opens on.
+    } else if (Instance* hoods = first(kindOf<objCobraMaskMenu>);
+               hoods && findField(*hoods, "on")->read().integer() != 0) {
+        hands_.tap(Key::Z, 20); // He fights best with the throws of the hood that the menu opens on.
     } else if (Instance* menu = first(kindOf<objMaskMenu>)) {
         hands_.tap(findField(*menu, "current")->read().integer() == mask ? Key::Z : Key::D, 20);
     } else {
