@@ -2,7 +2,9 @@
 #include "enemies/corpse.hpp"
 #include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
+#include "frame/story.hpp"
 #include "game/playthrough/fixture.hpp"
+#include "player/player.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/chapter12/break_in.hpp"
 #include "story/sister.hpp"
@@ -357,12 +359,228 @@ Chapter deathWishTower() {
     };
 }
 
+// The seizure of the club: from the chapter select through the club's three floors to Lev's drink before the bank.
+Chapter seizure() {
+    constexpr int frames = 60'000;
+    const std::vector<unsigned> seeds{210, 211, 212};
+    return {
+        .name = "Seizure",
+        .number = 21,
+        .withStory = {.seeds = seeds,
+                      .arrival = {{aPicture, frames}, {rmSonHideout2, 0}},
+                      .milestones = {{rmStripClubEntrance, frames, [] { EXPECT_EQ(global.title, "SEIZURE"); }}}},
+        .without = {.seeds = seeds, .arrival = {{aPicture, frames}, {rmStripClubEntrance, 0}}},
+        .end = {{rmSonHideout3, frames}},
+        .floors = {rmStripClubEntrance, rmStripClubBackRoom, rmStripClubChangingRoom},
+        .floorsUntil = rmSonHideout3,
+        .framesForTheFloors = frames,
+        .mishaps = {{Mishap::dying, seeds, {false}},
+                    {Mishap::rewinding, seeds, {true}},
+                    {Mishap::pausing, seeds, {false}}},
+    };
+}
+
+/// The garage under the yacht club leads to the card of the bank, and the card to its hall.
+bool hasLeftForTheBank() {
+    return inRoom(rmBankEntrance) || (inRoom(rmScene) && global.level == rmBankEntrance);
+}
+
+// Blood money with its story: Lev's drink with his hired men at the hideout, and the drive to the card of the bank.
+Chapter bloodMoneyStory() {
+    constexpr int frames = 60'000;
+    return {
+        .name = "BloodMoneyStory",
+        .number = 22,
+        .withStory = {.seeds = {220},
+                      .arrival = {{rmSonHideout3, frames}},
+                      .milestones = {{rmSonHideoutDownstairs3, frames,
+                                      [] {
+                                          EXPECT_EQ(count(kindOf<objRobberVodka>) + count(kindOf<objRobberVodkaBag>), 2)
+                                              << "they came down with him";
+                                      }}}},
+        .end = {{{"the bank", hasLeftForTheBank}, frames, [] { EXPECT_EQ(global.title, "BLOODMONEY"); }}},
+    };
+}
+
+// Blood money from the bank's hall, where the robbers hand Lev his hood, through the back offices and the strongroom,
+// the third crime scene, the street and the flat, to Sarrow's drive home.
+Chapter bloodMoney() {
+    constexpr int framesForARoom = 30'000;
+    constexpr int framesForTheChapter = 60'000;
+    const Goal isHome{"home", [] {
+                          return inRoom(rmCopApartment3Floor1) ||
+                                 (inRoom(rmReturn) && global.level == rmCopApartment3Floor1);
+                      }};
+    const std::vector<unsigned> seeds{224};
+    return {
+        .name = "BloodMoney",
+        .number = 22,
+        .without = {.seeds = {221, 222, 223},
+                    .arrival = {{rmBankEntrance, framesForARoom,
+                                 [] {
+                                     // Lev comes in peaceful, and takes his hood in the middle of the hall.
+                                     ASSERT_TRUE(livingPlayer());
+                                     EXPECT_EQ(livingPlayer()->style, SonStyle::Peaceful);
+                                 }}},
+                    .milestones = legs({rmBankEntrance, rmBankBackRoom, rmBankVault, rmScore, rmCrimeScene3Floor1,
+                                        rmCrimeScene3Floor2, rmCrimeScene3Floor1, rmReturn},
+                                       framesForARoom)},
+        .end = {{isHome, framesForARoom, [] { EXPECT_EQ(global.level, rmCopApartment3Floor1); }}},
+        .floors = {rmBankEntrance, rmBankBackRoom},
+        .floorsUntil = isHome,
+        .framesForTheFloors = framesForTheChapter,
+        .mishaps = {{Mishap::dying, seeds, {false}}, {Mishap::rewinding, seeds, {false}}},
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 173,
+                    .most = framesForTheChapter / 173,
+                    .fewer = 10,
+                    .until = isHome}},
+    };
+}
+
+/// The card of the nightmare, after the search of Sarrow's house.
+void expectTheNightmaresCard() {
+    EXPECT_EQ(global.level, rmNightmareFloor1);
+}
+
+// Sarrow's house from the street door, as the return card leaves him there, up to bed and on through the search to the
+// card of the nightmare.
+Chapter comingHome() {
+    constexpr int frames = 8'000;
+    return {
+        .name = "ComingHome",
+        .number = 23,
+        .without = {.seeds = {230, 231, 232},
+                    .milestones =
+                        legs({rmCopApartment3Floor2, rmCopApartment3Floor2Part2, rmCopApartment3Floor1Part2}, frames)},
+        .end = {{rmScene, frames,
+                 [] {
+                     expectTheNightmaresCard();
+                     EXPECT_EQ(global.title, "CAUGHT");
+                     EXPECT_EQ(global.subtitle, "23RD SCENE");
+                 }}},
+        .pauses = {{.seeds = {233},
+                    .start = {false},
+                    .between = 97,
+                    .most = frames / 97,
+                    .fewer = 10,
+                    .until = rmScene,
+                    .check = expectTheNightmaresCard}},
+        .begin = [](Stage& game, bool) { game.enter(rmCopApartment3Floor1); },
+    };
+}
+
+// Caught with its story from the chapter select: it starts with the search and goes on to the card of the nightmare.
+Chapter caught() {
+    constexpr int frames = 8'000;
+    return {
+        .name = "Caught",
+        .number = 23,
+        .withStory = {.seeds = {233},
+                      .arrival = {{{"a story", [] { return global.storyrun; }}, 0}},
+                      .milestones = {{rmCopApartment3Floor2Part2, frames}}},
+        .end = {{rmScene, frames, expectTheNightmaresCard}},
+    };
+}
+
+// The detective's nightmare. Without the story it starts on the chief's stage; with the story's settings, from the
+// card that opens the dream (the apartment before it is not part of the stretch), it starts in the front hall and goes
+// up the lift to Mr. Pell, through the glass onto the set, and by the cart to the chief's stage. Either way it ends
+// when the static takes him back to his apartment.
+Chapter nightmare() {
+    constexpr int caught = 23;
+    constexpr int framesForTheCard = 2'000;
+    constexpr int framesForTheDream = 40'000;
+    /// The static has begun and the dream is on its way back to the apartment, or is there.
+    const Goal isWakingUp{"waking up", [] {
+                              if (inRoom(rmCopApartment3Floor2Part3))
+                                  return true;
+                              const objEffector* controller = effector();
+                              return controller && controller->fade &&
+                                     controller->nextroom == rmCopApartment3Floor2Part3;
+                          }};
+    const std::vector<unsigned> seeds{230};
+    return {
+        .name = "Nightmare",
+        .number = caught,
+        .withStory = {.seeds = {230, 231},
+                      .arrival = {{rmNightmareFloor1, framesForTheCard}},
+                      .milestones = legs({rmNightmareFloor2, rmNightmareFloor2MovieSet, rmNightmarePoliceOffice},
+                                         framesForTheDream)},
+        .without = {.seeds = {230, 231}, .arrival = {{rmNightmarePoliceOffice, framesForTheCard}}},
+        .end = {{isWakingUp, framesForTheDream}},
+        .floors = {rmNightmareFloor4, rmNightmareFloor5},
+        .floorsUntil = isWakingUp,
+        .framesForTheFloors = framesForTheDream,
+        .mishaps = {{Mishap::dying, seeds, {false}}, {Mishap::rewinding, seeds, {false}}},
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 173,
+                    .most = framesForTheDream / 173,
+                    .fewer = 10,
+                    .until = isWakingUp}},
+        .monkeysInEachRoom = {{{239},
+                               true,
+                               {rmNightmareFloor1, rmNightmareFloor2, rmNightmareFloor2MovieSet,
+                                rmNightmarePoliceOffice, rmNightmareFloor4, rmNightmareFloor5, rmNightmareFloor6},
+                               3000,
+                               framesForTheDream,
+                               MonkeyInEachRoom::oneGameStartedForEachRoom,
+                               [isWakingUp] { return isWakingUp.isReached(); }}},
+        .begin =
+            [](Stage& game, bool withStory) {
+                if (withStory) {
+                    scrStartLevel(caught, true);
+                    game.enter(rmScene);
+                } else {
+                    game.chapter(caught, false);
+                }
+            },
+    };
+}
+
+// Lev's takeover of Bastidas's house: up through the floors to the meeting at the top, and the score screen, which is
+// to lead on to the trip.
+Chapter takeOver() {
+    constexpr int frames = 40'000;
+    const std::vector<Room> house{rmSonMansionFloor1, rmSonMansionFloor2, rmSonMansionFloor3, rmSonMansionFloor4};
+    const Goal isMeetingOver{"the meeting", [] { return !exists<objColombianNPC>() && !exists<objColombianBoss>(); }};
+    std::vector<Leg> upTheHouse = legs({rmSonMansionFloor2, rmSonMansionFloor3, rmSonMansionFloor4}, frames);
+    // The meeting ends with nobody of Bastidas's left standing.
+    upTheHouse.push_back({isMeetingOver, frames, [] { EXPECT_FALSE(exists<objColombianHenchman>()); }});
+    return {
+        .name = "TakeOver",
+        .number = 24,
+        .withStory = {.seeds = {240, 2401, 24024}, .arrival = {{rmSonMansionFloor1, frames}}, .milestones = upTheHouse},
+        .without = {.seeds = {241}, .arrival = {{rmSonMansionFloor1, frames}}},
+        .end = {{rmScore, frames, [] { EXPECT_EQ(global.level, rmLSDIntro); }}},
+        .floors = {rmSonMansionFloor1, rmSonMansionFloor2, rmSonMansionFloor3},
+        .floorsUntil = rmScore,
+        .framesForTheFloors = frames,
+        .mishaps = {{Mishap::dying, {241}, {false}}, {Mishap::rewinding, {241}, {true}}},
+        .pauses = {{.seeds = {241},
+                    .start = {.withStory = true, .toTheArrival = false},
+                    .between = 173,
+                    .most = frames / 173,
+                    .fewer = 10,
+                    .until = rmScore}},
+        .monkeysInEachRoom = {{{241},
+                               true,
+                               house,
+                               5000, // Four rooms: 20,000 frames in the chapter.
+                               frames,
+                               MonkeyInEachRoom::oneGameStartedForEachRoom,
+                               [] { return inRoom(rmScore); }}},
+    };
+}
+
 } // namespace
 
 const std::vector<Chapter>& chapters() {
     static const std::vector<Chapter> table{
-        firstTrial(), movingUp(),  noMercy(),   execution(),      nightBeforeTheAmbush(), ambush(),
-        intoThePit(), deadAhead(), deathWish(), deathWishStory(), deathWishTower(),
+        firstTrial(), movingUp(), noMercy(), execution(), nightBeforeTheAmbush(), ambush(), intoThePit(), deadAhead(),
+        deathWish(), deathWishStory(), deathWishTower(),
         // 13: chapter13_test.cpp
 
         // 14: chapter14_test.cpp
@@ -373,13 +591,13 @@ const std::vector<Chapter>& chapters() {
 
         // 17 to 19: chapter17_test.cpp
 
-        // 21: chapter21_test.cpp
+        seizure(),
 
-        // 22: chapter22_test.cpp
+        bloodMoneyStory(), bloodMoney(),
 
-        // 23: chapter23_test.cpp, chapter23_apartment_test.cpp
+        comingHome(), caught(), nightmare(),
 
-        // 24: chapter24_test.cpp
+        takeOver(),
 
         // 25: chapter25_*_test.cpp
 

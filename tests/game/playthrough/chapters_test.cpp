@@ -149,6 +149,8 @@ TEST_P(PausesEveryFewSeconds, AreSurvived) {
     if (column.framesToPlayOn > 0)
         run.player.playUntil(isOver, column.framesToPlayOn);
     EXPECT_TRUE(isOver()) << column.until.name() << ", " << whereabouts();
+    if (column.check)
+        column.check();
     EXPECT_GT(pauses, column.fewer);
     expectNothingMissing(run.game);
 }

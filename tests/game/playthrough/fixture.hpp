@@ -67,6 +67,8 @@ struct Pauses {
     Goal until;
     /// When not 0, it plays on for at most so many frames after the pauses are over.
     int framesToPlayOn = 0;
+    /// What is to hold once `until` is reached.
+    std::function<void()> check = {};
 };
 
 /// Random keys in turns, with a fresh start whenever the keys have found their way out to the title.
