@@ -4,6 +4,10 @@
 #include "frame/effector.hpp"
 #include "frame/story.hpp"
 #include "game/playthrough/fixture.hpp"
+#include "game/playthrough/trip.hpp"
+#include "game/playthrough/trip_arrivals.hpp"
+#include "game/story/bear_den.hpp"
+#include "game/story/trip_roof.hpp"
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/chapter12/break_in.hpp"
@@ -575,6 +579,117 @@ Chapter takeOver() {
     };
 }
 
+// The son's trip without its story, from the couch through every floor and boss in their order to the roof, the
+// credits and the title. On 2502 the den sends him on from the foot of its west door, as the story's own run does.
+Chapter trip() {
+    constexpr int framesForARoom = 40'000;
+    std::vector<Leg> rooms;
+    for (const Room room : tripRooms)
+        rooms.push_back({room, framesForARoom});
+    return {
+        .name = "Trip",
+        .number = 25,
+        .without = {.seeds = {5, 2502}, .milestones = rooms},
+        .end = {{{"the credits", areTheCreditsRolling}, framesForARoom},
+                // The roof keeps the game's own view, so the credits last as long as they are reckoned here.
+                {.goal = rmTitle, .frames = framesOfCredits(), .watched = true}},
+    };
+}
+
+// The son's trip from the stairs up out of his flat: the club's first floor, the bear's cold store, and the stash room
+// where the gate takes him on to the zebras.
+Chapter tripToTheGate() {
+    const Goal isTaken{"the gate", isTakenByTheGate};
+    return {
+        .name = "TripToTheGate",
+        .number = 25,
+        .pauses = {{.seeds = {261, 262, 263},
+                    .start = {false},
+                    .between = 211,
+                    .most = 12,
+                    .fewer = 2,
+                    .until = isTaken,
+                    .framesToPlayOn = 20'000,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .begin = [](Stage& game, bool) { arriveOnTheFirstFloor(game); },
+    };
+}
+
+// The bear's den, from the son's arrival in its upper passage to the way on to the gate.
+Chapter bearDen() {
+    constexpr int framesForTheDen = 3000;
+    const Goal isOnHisWay{"the way to the gate", isOnHisWayToTheGate};
+    return {
+        .name = "BearDen",
+        .number = 25,
+        .without = {.seeds = {251, 252, 253}},
+        .end = {{.goal = isOnHisWay, .frames = framesForTheDen, .mostDeaths = 0}},
+        .pauses = {{.seeds = {251, 252, 253},
+                    .start = {false},
+                    .between = 97,
+                    .most = 40,
+                    .fewer = 2,
+                    .until = isOnHisWay,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .monkeysInEachRoom = {{.seeds = {254},
+                               .withStory = false,
+                               .rooms = {rmBearBoss},
+                               .framesOfMonkey = 3000,
+                               .framesToReach = 0,
+                               .games = MonkeyInEachRoom::oneGame,
+                               .beginsAgain = true}},
+        .begin = [](Stage& game, bool) { arriveInTheDen(game); },
+    };
+}
+
+/// One of the trip's later floors, played from where he comes in (empty-handed) to where its way on takes him: the
+/// ballroom the zebra left, the casino floor before the tiger's den, and the counting floor after it.
+Chapter tripFloor(const char* name, const Arrival& arrival, Room next, Point shift) {
+    constexpr int framesForAFloor = 30'000;
+    const Goal isLeaving{"the way on", isLeavingFor(next, shift)};
+    return {
+        .name = name,
+        .number = 25,
+        .without = {.seeds = {261, 262}},
+        .end = {{isLeaving, framesForAFloor}},
+        .pauses = {{.seeds = {261, 262},
+                    .start = {false},
+                    .between = 97,
+                    .most = 20,
+                    .fewer = 2,
+                    .until = isLeaving,
+                    .framesToPlayOn = framesForAFloor,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .begin = [arrival](Stage& game, bool) { arrive(game, arrival, sprSonWalkUnarmedLSD); },
+    };
+}
+
+// The end of the trip: up the roof, through the gates, up the rainbow, the credits, and back to the title.
+Chapter tripRoof() {
+    return {
+        .name = "TripRoof",
+        .number = 25,
+        .pauses = {{.seeds = {261, 262, 263},
+                    .start = {false},
+                    .between = 401,
+                    .most = 30,
+                    .fewer = 10,
+                    .until = rmTitle,
+                    .mishapsFirst = {Mishap::rewinding}}},
+        .monkeysInEachRoom = {{.seeds = {264},
+                               .withStory = false,
+                               .rooms = {rmLSDRoof},
+                               .framesOfMonkey = 3000,
+                               .framesToReach = 0,
+                               .games = MonkeyInEachRoom::oneGame,
+                               .beginsAgain = true}},
+        .begin = [](Stage& game, bool) { arriveOnTheRoof(game); },
+    };
+}
+
 } // namespace
 
 const std::vector<Chapter>& chapters() {
@@ -600,6 +715,10 @@ const std::vector<Chapter>& chapters() {
         takeOver(),
 
         // 25: chapter25_*_test.cpp
+        trip(), tripToTheGate(), bearDen(), tripFloor("TripBallroom", fromTheZebraHall, rmLSDFloor3, {-576, 384}),
+        tripFloor("TripCasinoFloor", fromTheBallroom, rmTigersDen, {1280, -64}),
+        tripFloor("TripTopFloor", fromTheDen, rmSwanBoss, {256, 736}),
+        tripFloor("TripTopFloorFromTheDoorsFoot", fromTheDensDoorFoot, rmSwanBoss, {256, 736}), tripRoof(),
 
         // 26: chapter26_test.cpp
     };

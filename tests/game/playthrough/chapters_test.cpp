@@ -144,6 +144,13 @@ struct PausesEveryFewSeconds : PlayingAGame<Pauses> {};
 
 TEST_P(PausesEveryFewSeconds, AreSurvived) {
     ASSERT_NO_FATAL_FAILURE(run.start(column.start));
+    if (column.framesStill > 0)
+        run.game.step(column.framesStill);
+    const Room startedIn = currentRoom();
+    for (const Mishap mishap : column.mishapsFirst) {
+        ASSERT_NO_FATAL_FAILURE(undergo(run, mishap));
+        EXPECT_EQ(currentRoom(), startedIn) << whereabouts();
+    }
     const auto isOver = [&] { return column.until.isReached(); };
     const int pauses = pauseEveryFewFrames(run.game, run.player, isOver, column.between, column.most);
     if (column.framesToPlayOn > 0)
@@ -201,7 +208,11 @@ TEST_P(AMonkeyInEachRoom, IsSurvived) {
         for (int frames = 0; frames < monkey.framesOfMonkey; frames += turn) {
             playtest::monkey(game.game, turn, frames / turn);
             // The keys may walk him on, or back; he comes back to this room to go on from it.
-            if (!inRoom(room) && !(monkey.mayLeaveFor && monkey.mayLeaveFor()))
+            if (inRoom(room) || (monkey.mayLeaveFor && monkey.mayLeaveFor()))
+                continue;
+            if (monkey.beginsAgain)
+                game.beginAgain(monkey.withStory);
+            else
                 game.player.playUntil(room, 4 * turn);
         }
         if (ownGame) {

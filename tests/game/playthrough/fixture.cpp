@@ -11,6 +11,12 @@ void Playthrough::begin(bool withStory) {
         game.chapter(chapter.number, withStory);
 }
 
+void Playthrough::beginAgain(bool withStory) {
+    constexpr int anyFinishedChapter = 1;
+    game.chapter(anyFinishedChapter, false);
+    begin(withStory);
+}
+
 void Playthrough::start(bool withStory) {
     start(Start{withStory});
 }
@@ -23,8 +29,12 @@ void Playthrough::start(Start how) {
 
 void Playthrough::play(const std::vector<Leg>& legs) {
     for (const Leg& leg : legs) {
-        ASSERT_TRUE(player.playUntil([&] { return leg.goal.isReached(); }, leg.frames))
+        const auto isReached = [&] { return leg.goal.isReached(); };
+        ASSERT_TRUE(leg.watched ? game.stepUntil(isReached, leg.frames) : player.playUntil(isReached, leg.frames))
             << leg.goal.name() << ", " << whereabouts();
+        if (leg.mostDeaths >= 0) {
+            EXPECT_LE(player.deaths, leg.mostDeaths) << leg.goal.name();
+        }
         if (leg.check) {
             SCOPED_TRACE(leg.goal.name());
             leg.check();

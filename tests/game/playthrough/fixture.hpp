@@ -30,6 +30,10 @@ struct Leg {
     Goal goal;
     int frames;
     std::function<void()> check = {};
+    /// When not negative, the most deaths the automatic player may have had on the way there.
+    int mostDeaths = -1;
+    /// Played without a key pressed, as one watches the credits.
+    bool watched = false;
 };
 
 /// How a stretch is played with its story, or without it.
@@ -69,6 +73,10 @@ struct Pauses {
     int framesToPlayOn = 0;
     /// What is to hold once `until` is reached.
     std::function<void()> check = {};
+    /// Before the pauses: so many frames of standing still, then each of these mishaps once, each leaving him in the
+    /// room where the start left him.
+    int framesStill = 0;
+    std::vector<Mishap> mishapsFirst = {};
 };
 
 /// Random keys in turns, with a fresh start whenever the keys have found their way out to the title.
@@ -98,6 +106,8 @@ struct MonkeyInEachRoom {
     Games games;
     /// Where the keys may take him without his being brought back.
     std::function<bool()> mayLeaveFor = {};
+    /// Whenever the keys have taken him out of the room, the game begins the row again instead.
+    bool beginsAgain = false;
 };
 
 /// A row of the table: one stretch of play, most often a chapter from the chapter select to the next one's card.
@@ -138,6 +148,8 @@ struct Playthrough {
 
     /// As the row begins it, and no further.
     void begin(bool withStory);
+    /// Out of the menus, wherever the game is, and begins the row once more.
+    void beginAgain(bool withStory);
     /// Begins, and plays to the arrival.
     void start(bool withStory);
     void start(Start how);
