@@ -23,7 +23,8 @@ void Playthrough::start(Start how) {
 
 void Playthrough::play(const std::vector<Leg>& legs) {
     for (const Leg& leg : legs) {
-        ASSERT_TRUE(player.playUntil([&] { return leg.goal.isReached(); }, leg.frames))
+        const auto isReached = [&] { return leg.goal.isReached(); };
+        ASSERT_TRUE(leg.byItself ? game.stepUntil(isReached, leg.frames) : player.playUntil(isReached, leg.frames))
             << leg.goal.name() << ", " << whereabouts();
         if (leg.check) {
             SCOPED_TRACE(leg.goal.name());

@@ -30,6 +30,8 @@ struct Leg {
     Goal goal;
     int frames;
     std::function<void()> check = {};
+    /// The game runs on to the goal by itself, no key pressed, the automatic player standing by.
+    bool byItself = false;
 };
 
 /// How a stretch is played with its story, or without it.
@@ -39,6 +41,8 @@ struct Way {
     std::vector<Leg> arrival = {};
     /// Played on from the arrival by the case that plays the stretch through, before the stretch's end.
     std::vector<Leg> milestones = {};
+    /// The automatic player goes the whole way without dying once.
+    bool withoutDying = false;
 };
 
 /// How a case begins: with the story or without, and whether it plays on to the arrival before the case begins.
@@ -67,6 +71,8 @@ struct Pauses {
     Goal until;
     /// When not 0, it plays on for at most so many frames after the pauses are over.
     int framesToPlayOn = 0;
+    /// A moment after the start, before the first pause, he dies and is brought back with R, and rewinds.
+    bool afterDyingAndRewinding = false;
 };
 
 /// Random keys in turns, with a fresh start whenever the keys have found their way out to the title.
@@ -86,6 +92,15 @@ struct MonkeyInEachRoom {
         /// A game of its own for each room, so that nothing the keys left in one room is found in the next.
         aGameForEachRoom,
     };
+    /// How he comes into each room, and back into it when the keys have taken him out.
+    enum Bringing {
+        /// The automatic player plays him there.
+        played,
+        /// He is put there.
+        entered,
+        /// He is played there, and once out of it the game leaves the menus for any chapter and the row begins again.
+        begunAgain,
+    };
 
     std::vector<unsigned> seeds;
     bool withStory;
@@ -96,6 +111,7 @@ struct MonkeyInEachRoom {
     Games games;
     /// Where the keys may take him without his being brought back.
     std::function<bool()> mayLeaveFor = {};
+    Bringing bringing = played;
 };
 
 /// A row of the table: one stretch of play, most often a chapter from the chapter select to the next one's card.
