@@ -7,10 +7,16 @@
 #include "game/playthrough/trip.hpp"
 #include "game/playthrough/trip_arrivals.hpp"
 #include "game/story/bear_den.hpp"
+#include "game/story/swan_hall.hpp"
+#include "game/story/tigers_den.hpp"
 #include "game/story/trip_roof.hpp"
+#include "game/story/zebra_hall.hpp"
+#include "player/death.hpp"
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/chapter12/break_in.hpp"
+#include "story/chapter25/swan.hpp"
+#include "story/chapter25/zebra.hpp"
 #include "story/sister.hpp"
 
 #include <algorithm>
@@ -592,7 +598,7 @@ Chapter trip() {
         .without = {.seeds = {5, 2502}, .milestones = rooms},
         .end = {{{"the credits", areTheCreditsRolling}, framesForARoom},
                 // The roof keeps the game's own view, so the credits last as long as they are reckoned here.
-                {.goal = rmTitle, .frames = framesOfCredits(), .watched = true}},
+                {.goal = rmTitle, .frames = framesOfCredits(), .byItself = true}},
     };
 }
 
@@ -623,8 +629,8 @@ Chapter bearDen() {
     return {
         .name = "BearDen",
         .number = 25,
-        .without = {.seeds = {251, 252, 253}},
-        .end = {{.goal = isOnHisWay, .frames = framesForTheDen, .mostDeaths = 0}},
+        .without = {.seeds = {251, 252, 253}, .withoutDying = true},
+        .end = {{isOnHisWay, framesForTheDen}},
         .pauses = {{.seeds = {251, 252, 253},
                     .start = {false},
                     .between = 97,
@@ -639,7 +645,7 @@ Chapter bearDen() {
                                .framesOfMonkey = 3000,
                                .framesToReach = 0,
                                .games = MonkeyInEachRoom::oneGame,
-                               .beginsAgain = true}},
+                               .bringing = MonkeyInEachRoom::begunAgain}},
         .begin = [](Stage& game, bool) { arriveInTheDen(game); },
     };
 }
@@ -685,8 +691,163 @@ Chapter tripRoof() {
                                .framesOfMonkey = 3000,
                                .framesToReach = 0,
                                .games = MonkeyInEachRoom::oneGame,
-                               .beginsAgain = true}},
+                               .bringing = MonkeyInEachRoom::begunAgain}},
         .begin = [](Stage& game, bool) { arriveOnTheRoof(game); },
+    };
+}
+
+// The night of Lev's trip, in his flat: the call and the pills on his couch, the basin, and Osip, who leaves him the
+// shotgun and the flat in pieces, and out by the front door.
+Chapter tripIntro() {
+    constexpr int framesForTheFlat = 4'000;
+    const Goal holdsTheShotgun{"the shotgun", playthrough::holdsTheShotgun};
+    const Goal isOutOfTheFlat{"out of the flat", [] { return !inRoom(rmLSDIntro); }};
+    return {
+        .name = "TripIntro",
+        .number = 25,
+        .withStory = {.seeds = {250, 251, 252},
+                      .arrival = {{rmLSDIntro, framesForTheFlat, {}, true}},
+                      .milestones = {{holdsTheShotgun, framesForTheFlat, expectTheFlatInPieces}}},
+        .without = {.seeds = {253},
+                    .arrival = {{{"the start", [] { return true; }}, 0, [] { EXPECT_FALSE(global.storyrun); }},
+                                {rmLSDIntro, framesForTheFlat, [] { EXPECT_TRUE(exists(kindOf<objSonTakeLSD>)); },
+                                 true}},
+                    .milestones = {{holdsTheShotgun, framesForTheFlat}}},
+        .end = {{isOutOfTheFlat, framesForTheFlat}},
+        .pauses = {{.seeds = {253},
+                    .start = {.withStory = true, .toTheArrival = false},
+                    .between = 97,
+                    .most = framesForTheFlat / 97,
+                    .fewer = 10,
+                    .until = holdsTheShotgun}},
+    };
+}
+
+/// Random input in a hall of the son's trip, the hall begun again whenever the keys have found their way out of it.
+MonkeyInEachRoom aMonkeyIn(Room hall) {
+    return {.seeds = {264},
+            .withStory = false,
+            .rooms = {hall},
+            .framesOfMonkey = 3000,
+            .framesToReach = 0, // The row begins in it.
+            .games = MonkeyInEachRoom::oneGame,
+            .bringing = MonkeyInEachRoom::begunAgain};
+}
+
+// The hall of panes on the son's trip, from his landing to the white flash that carries him on.
+Chapter zebraHall() {
+    constexpr int framesForTheHall = 3000;
+    const Goal isCarriedOn{"carried on", isCarriedOnFromTheHall};
+    const std::vector<unsigned> seeds{261, 262, 263};
+    return {
+        .name = "ZebraHall",
+        .number = 25,
+        .without = {.seeds = seeds, .withoutDying = true},
+        .end = {{isCarriedOn, framesForTheHall, [] { EXPECT_FALSE(first<objZebraLauncher>()->on); }}},
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 97,
+                    .most = 40,
+                    .fewer = 2,
+                    .until = isCarriedOn,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .monkeysInEachRoom = {aMonkeyIn(rmZebraBoss)},
+        .begin = [](Stage& game, bool) { arriveInTheHall(game); },
+    };
+}
+
+// The tiger's den on the son's trip, from his arrival to the way on into the dark.
+Chapter tigersDen() {
+    constexpr int framesForTheDen = 3000;
+    const Goal isOnHisWayOut{"into the dark", isOnHisWayOutOfTheTigersDen};
+    const std::vector<unsigned> seeds{261, 262, 263};
+    return {
+        .name = "TigersDen",
+        .number = 25,
+        .without = {.seeds = seeds, .withoutDying = true},
+        .end = {{isOnHisWayOut, framesForTheDen, [] { EXPECT_FALSE(exists(kindOf<objTigerAttack>)); }}},
+        // Some of the pauses come while the head and the tiger are out.
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 37,
+                    .most = 40,
+                    .fewer = 4,
+                    .until = isOnHisWayOut,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .monkeysInEachRoom = {aMonkeyIn(rmTigersDen)},
+        .begin = [](Stage& game, bool) { arriveInTheTigersDen(game); },
+    };
+}
+
+// The swan's ballroom at the top of the son's trip, from his arrival on the stairs to the way up to the roof.
+Chapter swansHall() {
+    constexpr int framesForTheSwan = 6000;
+    const Goal isOnHisWayUp{"the way to the roof", isOnHisWayToTheRoof};
+    const std::vector<unsigned> seeds{261, 262, 263};
+    return {
+        .name = "SwansHall",
+        .number = 25,
+        .without = {.seeds = seeds},
+        .end = {{isOnHisWayUp, framesForTheSwan,
+                 [] {
+                     EXPECT_FALSE(exists<objSwanBossBody>());
+                     const SwanHead* saw = first<objSwanChainsawHead>();
+                     const SwanHead* gun = first<objSwanGunHead>();
+                     EXPECT_TRUE(saw && gun && saw->dead && gun->dead) << "the heads are never taken away";
+                 }}},
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 131,
+                    .most = 60,
+                    .fewer = 2,
+                    .until = isOnHisWayUp,
+                    .framesStill = 30,
+                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+        .monkeysInEachRoom = {aMonkeyIn(rmSwanBoss)},
+        .begin = [](Stage& game, bool) { arriveInTheSwansHall(game); },
+    };
+}
+
+// The abyss: Lev's car on the Lodge's drive, the front hall, the bar floor, the library floor and the lodge room, and
+// back down to the car, the score screen and the title.
+Chapter theAbyss() {
+    constexpr int framesForARoom = 40'000;
+    constexpr int framesForTheChapter = 120'000;
+    const std::vector<Room> floors{rmLodge1, rmLodge2, rmLodge3, rmLodge4};
+    /// The rooms in the order that the automatic player walks them, from the car and back to it.
+    const std::vector<Leg> mainRoad =
+        legs({rmLodge1, rmLodge2, rmLodge3, rmLodge4, rmLodge3, rmLodge2, rmLodge1, rmScore, rmTitle}, framesForARoom);
+    const auto pauses = [](unsigned seed, bool withStory) {
+        return Pauses{.seeds = {seed},
+                      .start = {withStory},
+                      .between = 173,
+                      .most = framesForTheChapter / 173,
+                      .fewer = 10,
+                      .until = rmTitle};
+    };
+    return {
+        .name = "TheAbyss",
+        .number = 26,
+        .withStory = {.seeds = {261}, .milestones = mainRoad},
+        .without = {.seeds = {262}, .milestones = mainRoad},
+        .end = {{rmTitle, 0, [] { EXPECT_EQ(global.level, rmTitle); }}},
+        .floors = floors,
+        .floorsUntil = rmTitle,
+        .framesForTheFloors = framesForTheChapter,
+        .mishaps = {{Mishap::dying, {263}, {false}},
+                    {Mishap::dying, {267}, {true}},
+                    {Mishap::rewinding, {263}, {false}},
+                    {Mishap::rewinding, {267}, {true}}},
+        .pauses = {pauses(263, false), pauses(267, true)},
+        .monkeysInEachRoom = {{.seeds = {264},
+                               .withStory = false,
+                               .rooms = floors,
+                               .framesOfMonkey = 5000, // Four rooms: 20,000 frames in the chapter.
+                               .framesToReach = 0,     // He is put in each.
+                               .games = MonkeyInEachRoom::oneGameStartedForEachRoom,
+                               .bringing = MonkeyInEachRoom::entered}},
     };
 }
 
@@ -694,8 +855,17 @@ Chapter tripRoof() {
 
 const std::vector<Chapter>& chapters() {
     static const std::vector<Chapter> table{
-        firstTrial(), movingUp(), noMercy(), execution(), nightBeforeTheAmbush(), ambush(), intoThePit(), deadAhead(),
-        deathWish(), deathWishStory(), deathWishTower(),
+        firstTrial(),
+        movingUp(),
+        noMercy(),
+        execution(),
+        nightBeforeTheAmbush(),
+        ambush(),
+        intoThePit(),
+        deadAhead(),
+        deathWish(),
+        deathWishStory(),
+        deathWishTower(),
         // 13: chapter13_test.cpp
 
         // 14: chapter14_test.cpp
@@ -708,19 +878,30 @@ const std::vector<Chapter>& chapters() {
 
         seizure(),
 
-        bloodMoneyStory(), bloodMoney(),
+        bloodMoneyStory(),
+        bloodMoney(),
 
-        comingHome(), caught(), nightmare(),
+        comingHome(),
+        caught(),
+        nightmare(),
 
         takeOver(),
 
         // 25: chapter25_*_test.cpp
-        trip(), tripToTheGate(), bearDen(), tripFloor("TripBallroom", fromTheZebraHall, rmLSDFloor3, {-576, 384}),
+        tripIntro(),
+        trip(),
+        tripToTheGate(),
+        bearDen(),
+        tripFloor("TripBallroom", fromTheZebraHall, rmLSDFloor3, {-576, 384}),
         tripFloor("TripCasinoFloor", fromTheBallroom, rmTigersDen, {1280, -64}),
         tripFloor("TripTopFloor", fromTheDen, rmSwanBoss, {256, 736}),
-        tripFloor("TripTopFloorFromTheDoorsFoot", fromTheDensDoorFoot, rmSwanBoss, {256, 736}), tripRoof(),
+        tripFloor("TripTopFloorFromTheDoorsFoot", fromTheDensDoorFoot, rmSwanBoss, {256, 736}),
+        tripRoof(),
+        zebraHall(),
+        tigersDen(),
+        swansHall(),
 
-        // 26: chapter26_test.cpp
+        theAbyss(),
     };
     return table;
 }

@@ -67,16 +67,21 @@ struct PlayingAGame : Playing<Column> {
 struct WithItsStory : PlayingAGame<Way> {};
 struct WithoutItsStory : PlayingAGame<Way> {};
 
+void playThrough(Playthrough& run, const Way& way, bool withStory) {
+    ASSERT_NO_FATAL_FAILURE(run.start(withStory));
+    ASSERT_NO_FATAL_FAILURE(run.play(way.milestones));
+    ASSERT_NO_FATAL_FAILURE(run.finish());
+    if (way.withoutDying) {
+        EXPECT_EQ(run.player.deaths, 0);
+    }
+}
+
 TEST_P(WithItsStory, IsPlayedThrough) {
-    ASSERT_NO_FATAL_FAILURE(run.start(true));
-    ASSERT_NO_FATAL_FAILURE(run.play(column.milestones));
-    run.finish();
+    playThrough(run, column, true);
 }
 
 TEST_P(WithoutItsStory, IsPlayedThrough) {
-    ASSERT_NO_FATAL_FAILURE(run.start(false));
-    ASSERT_NO_FATAL_FAILURE(run.play(column.milestones));
-    run.finish();
+    playThrough(run, column, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, WithItsStory, testing::ValuesIn(casesOf(&Chapter::withStory)), nameOf<Way>);
@@ -140,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, PausingAndRewindingOnEveryFloor,
 
 // Pauses, and random keys.
 
-struct PausesEveryFewSeconds : PlayingAGame<Pauses> {};
-
-TEST_P(PausesEveryFewSeconds, AreSurvived) {
+void pauseEveryFewSeconds(Playthrough& run, const Pauses& column) {
     ASSERT_NO_FATAL_FAILURE(run.start(column.start));
     if (column.framesStill > 0)
         run.game.step(column.framesStill);
@@ -160,6 +163,12 @@ TEST_P(PausesEveryFewSeconds, AreSurvived) {
         column.check();
     EXPECT_GT(pauses, column.fewer);
     expectNothingMissing(run.game);
+}
+
+struct PausesEveryFewSeconds : PlayingAGame<Pauses> {};
+
+TEST_P(PausesEveryFewSeconds, AreSurvived) {
+    pauseEveryFewSeconds(run, column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PausesEveryFewSeconds, testing::ValuesIn(casesOf(&Chapter::pauses)), nameOf<Pauses>);
@@ -190,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(Chapters, AMonkey, testing::ValuesIn(monkeys()), nameOf
 /// some of them.
 struct AMonkeyInEachRoom : Playing<MonkeyInEachRoom> {};
 
+/// Brings him back into `room` when the keys have taken him out of it.
+void bringBack(Playthrough& run, const MonkeyInEachRoom& monkey, Room room, int frames) {
+    switch (monkey.bringing) {
+    case MonkeyInEachRoom::played: run.player.playUntil(room, frames); break;
+    case MonkeyInEachRoom::entered: run.game.enter(room); break;
+    case MonkeyInEachRoom::begunAgain: run.beginAgain(monkey.withStory); break;
+    }
+}
+
 TEST_P(AMonkeyInEachRoom, IsSurvived) {
     constexpr int turn = 500;
     const MonkeyInEachRoom& monkey = column;
@@ -204,16 +222,16 @@ TEST_P(AMonkeyInEachRoom, IsSurvived) {
         SCOPED_TRACE(palmora::nameOf(room));
         if (index == 0 || monkey.games != MonkeyInEachRoom::oneGame)
             game.begin(monkey.withStory);
-        ASSERT_TRUE(game.player.playUntil(room, monkey.framesToReach)) << whereabouts();
+        if (monkey.bringing == MonkeyInEachRoom::entered) {
+            game.game.enter(room);
+        } else {
+            ASSERT_TRUE(game.player.playUntil(room, monkey.framesToReach)) << whereabouts();
+        }
         for (int frames = 0; frames < monkey.framesOfMonkey; frames += turn) {
             playtest::monkey(game.game, turn, frames / turn);
             // The keys may walk him on, or back; he comes back to this room to go on from it.
-            if (inRoom(room) || (monkey.mayLeaveFor && monkey.mayLeaveFor()))
-                continue;
-            if (monkey.beginsAgain)
-                game.beginAgain(monkey.withStory);
-            else
-                game.player.playUntil(room, 4 * turn);
+            if (!inRoom(room) && !(monkey.mayLeaveFor && monkey.mayLeaveFor()))
+                bringBack(game, monkey, room, 4 * turn);
         }
         if (ownGame) {
             EXPECT_FALSE(game.game.logged("no such kind"));

@@ -30,11 +30,8 @@ void Playthrough::start(Start how) {
 void Playthrough::play(const std::vector<Leg>& legs) {
     for (const Leg& leg : legs) {
         const auto isReached = [&] { return leg.goal.isReached(); };
-        ASSERT_TRUE(leg.watched ? game.stepUntil(isReached, leg.frames) : player.playUntil(isReached, leg.frames))
+        ASSERT_TRUE(leg.byItself ? game.stepUntil(isReached, leg.frames) : player.playUntil(isReached, leg.frames))
             << leg.goal.name() << ", " << whereabouts();
-        if (leg.mostDeaths >= 0) {
-            EXPECT_LE(player.deaths, leg.mostDeaths) << leg.goal.name();
-        }
         if (leg.check) {
             SCOPED_TRACE(leg.goal.name());
             leg.check();

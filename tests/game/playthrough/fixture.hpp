@@ -30,10 +30,8 @@ struct Leg {
     Goal goal;
     int frames;
     std::function<void()> check = {};
-    /// When not negative, the most deaths the automatic player may have had on the way there.
-    int mostDeaths = -1;
-    /// Played without a key pressed, as one watches the credits.
-    bool watched = false;
+    /// The game runs on to the goal by itself, no key pressed, the automatic player standing by.
+    bool byItself = false;
 };
 
 /// How a stretch is played with its story, or without it.
@@ -43,6 +41,8 @@ struct Way {
     std::vector<Leg> arrival = {};
     /// Played on from the arrival by the case that plays the stretch through, before the stretch's end.
     std::vector<Leg> milestones = {};
+    /// The automatic player goes the whole way without dying once.
+    bool withoutDying = false;
 };
 
 /// How a case begins: with the story or without, and whether it plays on to the arrival before the case begins.
@@ -96,6 +96,15 @@ struct MonkeyInEachRoom {
         /// A game of its own for each room, so that nothing the keys left in one room is found in the next.
         aGameForEachRoom,
     };
+    /// How he comes into each room, and back into it when the keys have taken him out.
+    enum Bringing {
+        /// The automatic player plays him there.
+        played,
+        /// He is put there.
+        entered,
+        /// He is played there, and once out of it the game leaves the menus for any chapter and the row begins again.
+        begunAgain,
+    };
 
     std::vector<unsigned> seeds;
     bool withStory;
@@ -106,8 +115,7 @@ struct MonkeyInEachRoom {
     Games games;
     /// Where the keys may take him without his being brought back.
     std::function<bool()> mayLeaveFor = {};
-    /// Whenever the keys have taken him out of the room, the game begins the row again instead.
-    bool beginsAgain = false;
+    Bringing bringing = played;
 };
 
 /// A row of the table: one stretch of play, most often a chapter from the chapter select to the next one's card.
