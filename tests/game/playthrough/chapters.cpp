@@ -1,4 +1,5 @@
 #include "assets/figures.hpp"
+#include "assets/songs.hpp"
 #include "enemies/corpse.hpp"
 #include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
@@ -15,6 +16,7 @@
 #include "player/player.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/chapter12/break_in.hpp"
+#include "story/chapter16/bomb.hpp"
 #include "story/chapter25/swan.hpp"
 #include "story/chapter25/zebra.hpp"
 #include "story/sister.hpp"
@@ -367,6 +369,285 @@ Chapter deathWishTower() {
         .monkeys = {{1212, {false}, rmPart}},
         .begin = [](Stage& game, bool) { game.enter(rmFansLevel5Floor3); },
     };
+}
+
+// The subway: the writer's ride on the last train, then the platform, the ticket hall and the concourse, and up the
+// stairs to the score screen. The coast beyond it is the next chapter's.
+Chapter subway() {
+    constexpr int framesForTheRide = 12'000;
+    constexpr int framesForTheFloors = 40'000;
+    /// The stairs have been climbed and the score screen is on its way to the coast.
+    const Goal isOutOnTheStreet{"the street", [] { return inRoom(rmScore) && global.level == rmOceanSide; }};
+    const std::vector<unsigned> seeds{130, 131};
+    return {
+        .name = "Subway",
+        .number = 13,
+        .withStory = {.seeds = seeds,
+                      .milestones = {{rmPart, framesForTheRide, [] { EXPECT_EQ(global.parttitle, "FALLING"); }},
+                                     {rmSubway1, framesForTheRide},
+                                     {rmScene, framesForTheRide, [] { EXPECT_EQ(global.level, rmSubwayPlatform); }},
+                                     {rmSubwayPlatform, framesForTheRide},
+                                     {isOutOnTheStreet, framesForTheFloors}}},
+        .without = {.seeds = seeds,
+                    .arrival = {{rmSubwayPlatform, framesForTheRide}},
+                    .milestones = {{isOutOnTheStreet, framesForTheFloors}}},
+        /// The floors and the ways go on to the street, and no further.
+        .end = {{isOutOnTheStreet, 0}},
+        .floors = {rmSubwayPlatform, rmSubwayUpstairs1, rmSubwayUpstairs2},
+        .floorsUntil = isOutOnTheStreet,
+        .framesForTheFloors = framesForTheFloors,
+        .mishaps = {{Mishap::dying, seeds, {false}}, {Mishap::rewinding, seeds, {false}}},
+        /// A rewind on the way costs time that the pauses leave him no room for: he plays on once they are over.
+        .pauses = {{.seeds = seeds,
+                    .start = {false},
+                    .between = 173,
+                    .most = framesForTheFloors / 173,
+                    .fewer = 10,
+                    .until = isOutOnTheStreet,
+                    .framesToPlayOn = framesForTheFloors}},
+        .monkeysInEachRoom = {{{130},
+                               true,
+                               {rmSubway1, rmSubwayPlatform, rmSubwayUpstairs1, rmSubwayUpstairs2},
+                               3000,
+                               framesForTheFloors,
+                               MonkeyInEachRoom::oneGameStartedForEachRoom}},
+    };
+}
+
+// The stronghold: the beach, the three screens of the day jungle, the hotel's pool, lobby and first floor, the lawn
+// and the dock, to the score screen that leads on to the cobra's flat.
+Chapter stronghold() {
+    constexpr int framesForAScreen = 12'000;
+    constexpr int framesForTheChapter = 80'000;
+    const Goal isPastTheHotel{"past the hotel", [] { return inRoom(rmScore) && global.level == rmCobraApartment2; }};
+    /// With its story or without, he walks the rooms in the same order.
+    const Way mainRoad{.seeds = {141, 142, 143},
+                       .milestones = legs({rmOceanSide, rmJungleDayScene, rmDayJungle1, rmDayJungle2, rmDayJungle3,
+                                           rmHotelPool, rmHotelLobby, rmHotelUpstairs, rmHotelLobby, rmHotelOutside,
+                                           rmScore, rmHotelAftermath, rmScore},
+                                          framesForAScreen)};
+    return {
+        .name = "Stronghold",
+        .number = 14,
+        .withStory = mainRoad,
+        .without = mainRoad,
+        /// The floors and the ways end past the hotel, and no further.
+        .end = {{isPastTheHotel, 0}},
+        .floors = {rmDayJungle1, rmDayJungle2, rmDayJungle3, rmHotelPool, rmHotelLobby, rmHotelUpstairs},
+        .floorsUntil = isPastTheHotel,
+        .framesForTheFloors = framesForTheChapter,
+        /// The level's checkpoint lies at the first screen of the jungle, so each rewind walks him back there.
+        .mishaps = {{Mishap::dying, {144}, {false}}, {Mishap::rewinding, {144}, {true}, 4 * framesForTheChapter}},
+        .pauses = {{.seeds = {144},
+                    .start = {true},
+                    .between = 173,
+                    .most = framesForTheChapter / 173,
+                    .fewer = 10,
+                    .until = isPastTheHotel}},
+        .monkeysInEachRoom = {{{145},
+                               true,
+                               {rmOceanSide, rmDayJungle1, rmDayJungle2, rmDayJungle3, rmHotelPool, rmHotelLobby,
+                                rmHotelUpstairs, rmHotelOutside, rmHotelAftermath},
+                               2000,
+                               framesForTheChapter,
+                               MonkeyInEachRoom::aGameForEachRoom}},
+    };
+}
+
+// The repo man's last job: the telephone in his flat, the truck from his block to the Lodge's shelter, the laundry's
+// three floors, and then either the drag off the top floor or the van, the score screen and Voss's office. Both ways
+// end where the story goes on to the camp. Dying on every floor is the chapter's own test: a death on the top floor is
+// not undone.
+Chapter withdrawal() {
+    constexpr int framesForTheStory = 12'000;
+    constexpr int framesForTheLaundry = 60'000;
+    /// The story has left for the camp: by the score screen after the drag, or by the cut out of the office.
+    const Goal isOnToTheCamp{"on to the camp", [] {
+                                 if (inRoom(rmCamp3Night) || (inRoom(rmScore) && global.level == rmCamp3Night))
+                                     return true;
+                                 const objEffector* controller = effector();
+                                 return inRoom(rmLodgeOffice) && controller && controller->next &&
+                                        controller->nextroom == rmCamp3Night;
+                             }};
+    const std::vector<unsigned> seeds{151, 152, 154};
+    std::vector<Leg> story = legs({rmCobraApartment2, rmCobraApartmentExit2, rmLodgeCobra, rmScene}, framesForTheStory);
+    story.push_back({rmMethLabFloor1, framesForTheStory, [] { EXPECT_EQ(global.level, rmMethLabFloor1); }});
+    story.push_back({isOnToTheCamp, framesForTheLaundry});
+    return {
+        .name = "Withdrawal",
+        .number = 15,
+        .withStory = {.seeds = seeds, .milestones = story},
+        .without = {.seeds = seeds,
+                    .arrival = {{rmMethLabFloor1, framesForTheStory}},
+                    .milestones = {{isOnToTheCamp, framesForTheLaundry}}},
+        /// The floors and the ways end on the way to the camp, and no further.
+        .end = {{isOnToTheCamp, 0}},
+        .floors = {rmMethLabFloor1, rmMethLabFloor2, rmMethLabFloor3},
+        .floorsUntil = isOnToTheCamp,
+        .framesForTheFloors = framesForTheLaundry,
+        /// The level's checkpoint lies on the ground floor, so each rewind walks him back up from there.
+        .mishaps = {{Mishap::rewinding, {155}, {true}, 3 * framesForTheLaundry}},
+        .pauses = {{.seeds = {158},
+                    .start = {true},
+                    .between = 173,
+                    .most = framesForTheLaundry / 173,
+                    .fewer = 10,
+                    .until = isOnToTheCamp}},
+        .monkeysInEachRoom = {{{156},
+                               true,
+                               {rmCobraApartment2, rmCobraApartmentExit2, rmLodgeCobra, rmMethLabFloor1,
+                                rmMethLabFloor2, rmMethLabFloor3},
+                               2000,
+                               framesForTheLaundry,
+                               MonkeyInEachRoom::aGameForEachRoom,
+                               isOnToTheCamp.reached}},
+    };
+}
+
+// The casualties: the camp by night and by evening, the jungle road and the yard of the power plant, the turbine
+// hall, the offices, the reactor hall, the two caves, the cave mouth, the score screen and the soldier's store, whose
+// blast leads on to the biker bar and the card of the seventeenth scene. Without the story the blast whites out and R
+// starts the game again: that is the chapter's own test, which walks the row's way without the story.
+Chapter casualties() {
+    constexpr int framesForAScreen = 12'000;
+    constexpr int framesForTheChapter = 90'000;
+    constexpr int framesOfTheWhiteOut = 600;
+    const Goal isOnToTheBikerBar{"on to the biker bar", [] {
+                                     const objEffector* controller = effector();
+                                     return inRoom(rmBikerBar) ||
+                                            (inRoom(rmZazedStore) && controller && controller->next &&
+                                             controller->fade && controller->nextroom == rmBikerBar);
+                                 }};
+    std::vector<Leg> mainRoad = legs({rmCamp3Day, rmJungleEveningScene, rmPowerPlant1, rmPowerPlant2,
+                                      rmPowerPlantBuilding1, rmPowerPlantBuilding2, rmPowerPlantBuilding3,
+                                      rmPowerPlantCave1, rmPowerPlantCave2, rmPowerPlantOutro, rmScore, rmZazedStore},
+                                     framesForAScreen);
+    mainRoad.push_back({{"the bomb", objNuclearBomb::isRunning}, framesForAScreen});
+    std::vector<Leg> story{{rmCamp3Night, framesForAScreen}};
+    story.insert(story.end(), mainRoad.begin(), mainRoad.end());
+    story.push_back({isOnToTheBikerBar, framesOfTheWhiteOut, [] {
+                         EXPECT_EQ(global.title, "FIRST BLOOD");
+                         EXPECT_EQ(global.subtitle, "17TH SCENE");
+                         EXPECT_EQ(global.level, rmRatLevel1Floor1);
+                     }});
+    return {
+        .name = "Casualties",
+        .number = 16,
+        .withStory = {.seeds = {161, 162, 163}, .milestones = story},
+        .without = {.milestones = mainRoad},
+        /// The floors end in the store, and the story no further than the blast's way out of it.
+        .end = {{{"the store", [] { return inRoom(rmZazedStore) || inRoom(rmBikerBar); }}, 0}},
+        .floors = {rmPowerPlant1, rmPowerPlant2, rmPowerPlantBuilding1, rmPowerPlantBuilding2, rmPowerPlantBuilding3},
+        .floorsUntil = rmZazedStore,
+        .framesForTheFloors = framesForTheChapter,
+        /// The level's checkpoint lies on the jungle road, so each rewind walks him back there.
+        .mishaps = {{Mishap::dying, {164}, {false}}, {Mishap::rewinding, {164}, {true}, 4 * framesForTheChapter}},
+        .pauses = {{.seeds = {164},
+                    .start = {true},
+                    .between = 173,
+                    .most = framesForTheChapter / 173,
+                    .fewer = 10,
+                    .until = rmZazedStore}},
+        .monkeysInEachRoom = {{{165},
+                               true,
+                               {rmCamp3Night, rmCamp3Day, rmPowerPlant1, rmPowerPlant2, rmPowerPlantBuilding1,
+                                rmPowerPlantBuilding2, rmPowerPlantBuilding3, rmPowerPlantCave1, rmPowerPlantCave2,
+                                rmPowerPlantOutro, rmZazedStore},
+                               2000,
+                               framesForTheChapter,
+                               MonkeyInEachRoom::aGameForEachRoom,
+                               isOnToTheBikerBar.reached}},
+    };
+}
+
+constexpr int framesForARatHouse = 40'000;
+
+/// Where a rat's house's score screen leads. Being sent to a room that has no layout yet counts as arriving, as it did
+/// while the hideout was another floor's work; the end of the playthrough still finds the layout missing.
+Goal arrivalIn(Room after) {
+    return {"where the score screen leads",
+            [after] { return inRoom(after) || hasLogged("no layout for " + std::string(nameOf(after))); }};
+}
+
+void expectTheStoryToGoOn() {
+    EXPECT_FALSE(hasLogged("does not go on"));
+}
+
+// One of the rat's three houses, from the chapter select on through its score screen and the title card of the next,
+// or the last one on to the son's second hideout. The mishaps are played on one seed, with the story or without.
+Chapter ratHouse(const char* name, int number, Room first, Room second, Room after, const char* cardAfter,
+                 unsigned without, unsigned with, bool mishapsWithStory) {
+    /// The first floor's banner says the floor is cleared, the second's that the level is.
+    const std::vector<Leg> clearing{
+        {{"the floor cleared", [] { return exists(kindOf<objFloorCleared>); }},
+         framesForARatHouse,
+         [first] { EXPECT_TRUE(inRoom(first)); }},
+        {second, framesForARatHouse},
+        {{"the level cleared", [] { return exists(kindOf<objLevelCleared>); }}, framesForARatHouse, [second] {
+             EXPECT_TRUE(inRoom(second));
+             EXPECT_FALSE(exists(kindOf<objFloorCleared>));
+         }}};
+    std::vector<Leg> end{{rmScore, framesForARatHouse}};
+    if (cardAfter) {
+        // The score screen leaves its song playing for the card.
+        end.push_back({rmScene, framesForARatHouse, [] { EXPECT_EQ(global.currentsong, musRatLevels); }});
+        end.push_back({arrivalIn(after), framesForARatHouse, [cardAfter] {
+                           EXPECT_EQ(global.title, std::string_view(cardAfter));
+                           expectTheStoryToGoOn();
+                       }});
+    } else {
+        end.push_back({arrivalIn(after), framesForARatHouse, expectTheStoryToGoOn});
+    }
+    const unsigned mishapSeed = mishapsWithStory ? with : without;
+    return {
+        .name = name,
+        .number = number,
+        .withStory = {.seeds = {with}, .arrival = {{first, framesForARatHouse}}, .milestones = clearing},
+        .without = {.seeds = {without}, .arrival = {{first, framesForARatHouse}}, .milestones = clearing},
+        .end = end,
+        .floors = {first, second},
+        .floorsUntil = rmScore,
+        .framesForTheFloors = 2 * framesForARatHouse,
+        .mishaps = {{Mishap::dying, {mishapSeed}, {mishapsWithStory}},
+                    {Mishap::rewinding, {mishapSeed}, {mishapsWithStory}}},
+    };
+}
+
+// The first blood, the stay down and the house call as one story: the biker bar, the rat's three houses and their
+// cards, to the son's second hideout.
+Chapter ratHouses() {
+    return {
+        .name = "RatHouses",
+        .number = 17,
+        .withStory = {.seeds = {171, 172, 173},
+                      .milestones = legs({rmBikerBar, rmScene, rmRatLevel1Floor1, rmRatLevel1Floor2, rmScore, rmScene,
+                                          rmRatLevel2Floor1, rmRatLevel2Floor2, rmScore, rmScene, rmRatLevel3Floor1,
+                                          rmRatLevel3Floor2, rmScore},
+                                         framesForARatHouse)},
+        .end = {{arrivalIn(rmSonHideout2), framesForARatHouse, expectTheStoryToGoOn}},
+    };
+}
+
+// The first of the rat's houses, which the story reaches from the biker bar.
+Chapter firstBlood() {
+    Chapter row = ratHouse("FirstBlood", 17, rmRatLevel1Floor1, rmRatLevel1Floor2, rmRatLevel2Floor1, "STAY DOWN", 170,
+                           171, true);
+    row.pauses = {{.seeds = {174},
+                   .start = {.withStory = true, .toTheArrival = false},
+                   .between = 173,
+                   .most = 2 * framesForARatHouse / 173,
+                   .fewer = 10,
+                   .until = arrivalIn(rmRatLevel2Floor1)}};
+    return row;
+}
+
+Chapter stayDown() {
+    return ratHouse("StayDown", 18, rmRatLevel2Floor1, rmRatLevel2Floor2, rmRatLevel3Floor1, "HOUSE CALL", 172, 173,
+                    false);
+}
+
+Chapter houseCall() {
+    return ratHouse("HouseCall", 19, rmRatLevel3Floor1, rmRatLevel3Floor2, rmSonHideout2, nullptr, 174, 175, true);
 }
 
 // The seizure of the club: from the chapter select through the club's three floors to Lev's drink before the bank.
@@ -856,25 +1137,38 @@ Chapter theAbyss() {
 const std::vector<Chapter>& chapters() {
     static const std::vector<Chapter> table{
         firstTrial(),
+
         movingUp(),
+
         noMercy(),
+
         execution(),
+
         nightBeforeTheAmbush(),
         ambush(),
+
         intoThePit(),
+
         deadAhead(),
+
         deathWish(),
         deathWishStory(),
         deathWishTower(),
-        // 13: chapter13_test.cpp
 
-        // 14: chapter14_test.cpp
+        subway(),
 
-        // 15: chapter15_test.cpp
+        stronghold(),
 
-        // 16: chapter16_test.cpp
+        withdrawal(),
 
-        // 17 to 19: chapter17_test.cpp
+        casualties(),
+
+        ratHouses(),
+        firstBlood(),
+
+        stayDown(),
+
+        houseCall(),
 
         seizure(),
 
@@ -887,7 +1181,6 @@ const std::vector<Chapter>& chapters() {
 
         takeOver(),
 
-        // 25: chapter25_*_test.cpp
         tripIntro(),
         trip(),
         tripToTheGate(),

@@ -117,7 +117,7 @@ struct PausingAndRewindingOnEveryFloor : PlayingAGame<Mishaps> {};
 
 void undergoOnEveryFloor(Playthrough& run, const Mishaps& mishaps) {
     ASSERT_NO_FATAL_FAILURE(run.start(mishaps.start));
-    run.onEveryFloor([&] { undergo(run, mishaps.mishap); });
+    run.onEveryFloor([&] { undergo(run, mishaps.mishap); }, mishaps.frames);
 }
 
 TEST_P(DyingOnEveryFloor, LeavesTheChapterToBeFinished) {

@@ -4,6 +4,24 @@
 
 namespace palmora::playthrough {
 
+namespace {
+
+const Playthrough* playing = nullptr;
+
+} // namespace
+
+Playthrough::Playthrough(const Chapter& chapter, unsigned seed) : chapter(chapter), game({.seed = seed}) {
+    playing = this;
+}
+
+Playthrough::~Playthrough() {
+    playing = nullptr;
+}
+
+bool hasLogged(std::string_view text) {
+    return playing && playing->game.logged(text);
+}
+
 void Playthrough::begin(bool withStory) {
     if (chapter.begin)
         chapter.begin(game, withStory);
@@ -47,9 +65,10 @@ void Playthrough::finish() {
         expectNothingMissing(game);
 }
 
-void Playthrough::onEveryFloor(const std::function<void()>& mishap) {
+void Playthrough::onEveryFloor(const std::function<void()>& mishap, int frames) {
     const std::vector<Room> done = playthrough::onEveryFloor(
-        player, [&] { return chapter.floorsUntil.isReached(); }, chapter.framesForTheFloors, mishap);
+        player, [&] { return chapter.floorsUntil.isReached(); }, frames > 0 ? frames : chapter.framesForTheFloors,
+        mishap);
     EXPECT_EQ(done, chapter.floors) << whereabouts();
     finish();
 }

@@ -58,6 +58,8 @@ struct Mishaps {
     Mishap mishap;
     std::vector<unsigned> seeds;
     Start start;
+    /// When not 0, the frames for the floors instead of the row's: a rewind may walk him back a long way.
+    int frames = 0;
 };
 
 /// A pause every few frames until `until`.
@@ -148,7 +150,10 @@ const std::vector<Chapter>& chapters();
 
 /// A game of one row's stretch.
 struct Playthrough {
-    Playthrough(const Chapter& chapter, unsigned seed) : chapter(chapter), game({.seed = seed}) {}
+    Playthrough(const Chapter& chapter, unsigned seed);
+    ~Playthrough();
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
 
     const Chapter& chapter;
     Stage game;
@@ -164,8 +169,11 @@ struct Playthrough {
     void play(const std::vector<Leg>& legs);
     /// Plays the end and finds nothing missing.
     void finish();
-    /// Plays on, and does `mishap` once on each floor; then finishes.
-    void onEveryFloor(const std::function<void()>& mishap);
+    /// Plays on, and does `mishap` once on each floor, within `frames` for each (when 0, the row's); then finishes.
+    void onEveryFloor(const std::function<void()>& mishap, int frames = 0);
 };
+
+/// Whether the game of the playthrough now being played has logged the text; there is one game at a time.
+bool hasLogged(std::string_view text);
 
 } // namespace palmora::playthrough
