@@ -15,8 +15,8 @@ Vertex between(const Vertex& a, const Vertex& b, double t) {
 }
 
 /// Keeps the part of the polygon where one texture coordinate lies on the given side (+1 or -1) of a limit.
-Polygon clipped(const Polygon& polygon, double Point::*axis, double limit, int side) {
-    Polygon kept;
+void clip(const Polygon& polygon, Polygon& kept, double Point::*axis, double limit, int side) {
+    kept.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& a = polygon[i];
         const Vertex& b = polygon[(i + 1) % polygon.size()];
@@ -27,7 +27,6 @@ Polygon clipped(const Polygon& polygon, double Point::*axis, double limit, int s
         if (depthA * depthB < 0)
             kept.push_back(between(a, b, depthA / (depthA - depthB)));
     }
-    return kept;
 }
 
 class Painter {
@@ -69,9 +68,15 @@ private:
         return {first, first + floorToInt(clamp(last - first, 0, most))};
     }
 
-    void paintRepeat(Polygon polygon, const Box& repeat) const {
-        polygon = clipped(clipped(polygon, &Point::x, repeat.left, 1), &Point::x, repeat.right, -1);
-        polygon = clipped(clipped(polygon, &Point::y, repeat.top, 1), &Point::y, repeat.bottom, -1);
+    /// Cuts the triangle to one repeat and paints that part. Big fans and strips cut many, so the polygons are
+    /// kept from one triangle to the next.
+    void paintRepeat(std::initializer_list<Vertex> triangle, const Box& repeat) const {
+        thread_local Polygon polygon, cut;
+        polygon.assign(triangle);
+        clip(polygon, cut, &Point::x, repeat.left, 1);
+        clip(cut, polygon, &Point::x, repeat.right, -1);
+        clip(polygon, cut, &Point::y, repeat.top, 1);
+        clip(cut, polygon, &Point::y, repeat.bottom, -1);
         const Point size = source_.textureSize();
         const Box& pixels = source_.pixels;
         for (Vertex& vertex : polygon)

@@ -1,13 +1,12 @@
-#include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/fixture.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
 #include <algorithm>
 
 // Into the pit, played by the automatic player from the chapter select: the talk in the shed, the pumping station's
 // yard, down the manhole, up through the tunnels to the Wreckers' village and back to the ladder, the van, the twins'
-// flat, and on to the quay of the next chapter.
+// flat, and on to the quay of the next chapter. The rest of its playthroughs are the table of chapters' row
+// "IntoThePit".
 
 namespace palmora {
 namespace {
@@ -18,9 +17,6 @@ using playtest::Stage;
 constexpr int intoThePit = 10;
 constexpr int framesForTheChapter = 60'000;
 
-/// The floors below ground and the yard above them; the ladder's floor is crossed twice.
-constexpr Room floorsOfTheDrains[] = {rmSewersEntrance, rmSewersFloor1, rmSewersFloor2};
-
 using playthrough::whereabouts;
 
 /// Notes each room as it becomes current.
@@ -29,31 +25,6 @@ struct Itinerary {
     void note() {
         if (rooms.empty() || rooms.back() != currentRoom())
             rooms.push_back(currentRoom());
-    }
-};
-
-struct IntoThePit : testing::Test {
-    Stage game{{.seed = 101}};
-    Autoplayer player{game};
-
-    void start(bool withStory) {
-        game.chapter(intoThePit, withStory);
-        ASSERT_TRUE(player.playUntil(rmSewersEntrance, framesForTheChapter));
-    }
-
-    /// The van takes the mascot from the yard to the score screen, and that leads on to the twins' flat.
-    void finish() {
-        EXPECT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
-        EXPECT_EQ(global.level, rmSwanApartment);
-        playthrough::expectNothingMissing(game);
-    }
-
-    /// Plays on, and does something once on each floor that has enemies, soon after arriving.
-    void onEveryFloor(const std::function<void()>& mishap) {
-        const std::vector<Room> done = playthrough::onEveryFloor(
-            player, [] { return inRoom(rmScore); }, framesForTheChapter, mishap);
-        EXPECT_EQ(done, std::vector<Room>(std::begin(floorsOfTheDrains), std::end(floorsOfTheDrains)));
-        finish();
     }
 };
 
@@ -99,57 +70,17 @@ TEST_P(DownTheDrain, GoesDownTheDrainAndTheStoryReachesTheQuay) {
 INSTANTIATE_TEST_SUITE_P(IntoThePit, DownTheDrain, testing::Range(0, 4));
 
 /// Back up the ladder, the other mascot is gone from the yard and the van is free to leave.
-TEST_F(IntoThePit, ComesBackUpToAnEmptyYard) {
-    start(true);
+TEST(IntoThePit, ComesBackUpToAnEmptyYard) {
+    playthrough::Playthrough run(playthrough::chapterNamed("IntoThePit"), 101);
+    Autoplayer& player = run.player;
+    ASSERT_NO_FATAL_FAILURE(run.start(true));
     ASSERT_TRUE(player.playUntil([] { return inRoom(rmSewersFloor2) && !exists<objEnemy>(); }, framesForTheChapter))
         << whereabouts();
     ASSERT_TRUE(player.playUntil(rmSewersEntrance, framesForTheChapter)) << whereabouts();
     ASSERT_TRUE(player.playUntil([] { return livingPlayer() && livingPlayer()->active; }, 600));
     EXPECT_FALSE(exists<objFanSewers>());
     EXPECT_TRUE(global.done);
-    finish();
-}
-
-TEST_F(IntoThePit, CanBeFinishedWithoutItsStory) {
-    start(false);
-    finish();
-}
-
-TEST_F(IntoThePit, CanBeFinishedAfterDyingOnEveryFloor) {
-    start(false);
-    onEveryFloor([&] { playthrough::dieAndRestart(player); });
-}
-
-TEST_F(IntoThePit, CanBeFinishedAfterRewindingOnEveryFloor) {
-    start(true);
-    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
-}
-
-TEST_F(IntoThePit, SurvivesAPauseEveryFewSeconds) {
-    constexpr int framesBetweenPauses = 173;
-    game.chapter(intoThePit, true);
-    const int pauses = playthrough::pauseEveryFewFrames(
-        game, player, [] { return inRoom(rmScore); }, framesBetweenPauses, framesForTheChapter / framesBetweenPauses);
-    EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
-    EXPECT_GT(pauses, 10);
-}
-
-/// Random input in each room below and above ground, carried back by the automatic player between turns so that
-/// every room sees some of it.
-TEST_F(IntoThePit, SurvivesAMonkeyInEachRoom) {
-    constexpr int framesOfMonkey = 3000;
-    constexpr int turn = 500;
-    for (const Room room : floorsOfTheDrains) {
-        SCOPED_TRACE(nameOf(room));
-        game.chapter(intoThePit, false);
-        ASSERT_TRUE(player.playUntil(room, framesForTheChapter));
-        for (int played = 0; played < framesOfMonkey; played += turn) {
-            playtest::monkey(game, turn, played / turn);
-            if (!inRoom(room))
-                player.playUntil(room, 4 * turn);
-        }
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
+    run.finish();
 }
 
 } // namespace

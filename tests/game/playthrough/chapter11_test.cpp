@@ -1,13 +1,13 @@
 #include "enemies/enemy.hpp"
-#include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/fixture.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "playtest/monkey.hpp"
 #include "runtime/system.hpp"
 
 // The raid on the freighter, played by the automatic player from the chapter select: up the pier, across both
-// decks, down through the hold to the strongroom aft, and back to the car, which leaves for the mascots' den.
+// decks, down through the hold to the strongroom aft, and back to the car, which leaves for the mascots' den. The rest
+// of its playthroughs are the table of chapters' row "DeadAhead".
 
 namespace palmora {
 namespace {
@@ -23,46 +23,11 @@ constexpr Room floorsOfTheBoat[] = {rmBoatDock, rmBoatDeck1, rmBoatDeck2, rmBoat
 
 using playthrough::whereabouts;
 
-struct DeadAhead : testing::Test {
-    Stage game{{.seed = 111}};
-    Autoplayer player{game};
-
-    void start(bool withStory) {
-        game.chapter(deadAhead, withStory);
-        ASSERT_TRUE(player.playUntil(rmBoatDock, framesForTheChapter));
-    }
-
-    /// The car takes the detective off the quay, and the score screen leads on to the den.
-    void finish() {
-        EXPECT_TRUE(player.playUntil(rmScore, framesForTheChapter)) << whereabouts();
-        EXPECT_EQ(global.level, rmFansHeadQuarters5);
-        playthrough::expectNothingMissing(game);
-    }
-
-    /// Plays on, and does something once on each floor that has enemies, soon after arriving.
-    void onEveryFloor(const std::function<void()>& mishap) {
-        const std::vector<Room> done = playthrough::onEveryFloor(
-            player, [] { return inRoom(rmScore); }, framesForTheChapter, mishap);
-        EXPECT_EQ(done, std::vector<Room>(std::begin(floorsOfTheBoat), std::end(floorsOfTheBoat)));
-        finish();
-    }
-};
-
-TEST_F(DeadAhead, TheDetectiveComesOutOfHisCarOnTheQuay) {
-    start(true);
-    ASSERT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600));
-    EXPECT_TRUE(livingPlayer()->is<objCop>());
-    EXPECT_EQ(count<objWaves>(), 1);
-    finish();
-}
-
-TEST_F(DeadAhead, CanBeFinishedWithoutItsStory) {
-    start(false);
-    finish();
-}
-
-TEST_F(DeadAhead, StartedAgainFromTheAfterDeckItBeginsOnTheQuay) {
-    start(false);
+TEST(DeadAhead, StartedAgainFromTheAfterDeckItBeginsOnTheQuay) {
+    playthrough::Playthrough run(playthrough::chapterNamed("DeadAhead"), 111);
+    Stage& game = run.game;
+    Autoplayer& player = run.player;
+    ASSERT_NO_FATAL_FAILURE(run.start(false));
     ASSERT_TRUE(player.playUntil(rmBoatDeck1, framesForTheChapter)) << whereabouts();
     ASSERT_TRUE(player.playUntil([] { return playerPosition().y < 400; }, framesForTheChapter)) << whereabouts();
     game.chapter(deadAhead, false);
@@ -82,25 +47,6 @@ TEST_P(EachSeed, ReachesTheScoreScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeadAhead, EachSeed, testing::Values(3U, 1104U, 90210U));
-
-TEST_F(DeadAhead, CanBeFinishedAfterDyingOnEveryFloor) {
-    start(false);
-    onEveryFloor([&] { playthrough::dieAndRestart(player); });
-}
-
-TEST_F(DeadAhead, CanBeFinishedAfterRewindingOnEveryFloor) {
-    start(true);
-    onEveryFloor([&] { playthrough::rewindFromThePause(game); });
-}
-
-TEST_F(DeadAhead, SurvivesAPauseEveryFewSeconds) {
-    constexpr int framesBetweenPauses = 173;
-    game.chapter(deadAhead, true);
-    const int pauses = playthrough::pauseEveryFewFrames(
-        game, player, [] { return inRoom(rmScore); }, framesBetweenPauses, framesForTheChapter / framesBetweenPauses);
-    EXPECT_EQ(currentRoom(), rmScore) << whereabouts();
-    EXPECT_GT(pauses, 10);
-}
 
 /// Both decks run on past their ways out, into the picture of the other. Something must stop a figure there, or one
 /// who walks on while the floor is not yet clear, or follows the player, leaves the map. (Below, the ways out cover

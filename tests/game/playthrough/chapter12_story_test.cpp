@@ -2,13 +2,14 @@
 #include "enemies/enemy.hpp"
 #include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/fixture.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "story/chapter12/mask_handout.hpp"
 
 // The death wish played by the automatic player from the chapter select: with its story, the last night in the shed
 // and the van to the tower; then the foot of the tower, the lift, and the second floor up to the radio call that
-// fades it out. The second floor's other plan, which no lift leads to, is cleared on its own.
+// fades it out. The second floor's other plan, which no lift leads to, is cleared on its own. Its pauses and random
+// keys are the table of chapters' row "DeathWishStory".
 
 namespace palmora {
 namespace {
@@ -17,7 +18,6 @@ using playtest::Autoplayer;
 using playtest::Stage;
 using State = objFansHQScene5::State;
 
-constexpr int deathWish = 12;
 constexpr int framesForTheShed = 9'000;
 constexpr int framesForTheTower = 24'000;
 
@@ -32,20 +32,13 @@ bool isRidingUp() {
     return isLeaving(rmFansLevel5Floor1, rmFansLevel5Floor2);
 }
 
-/// The radio call on the cleared second floor sends him on to the third.
-bool isCalledUpstairs() {
-    return isLeaving(rmFansLevel5Floor2, rmFansLevel5Floor3);
-}
-
 struct DeathWishStory : testing::TestWithParam<int> {
-    Stage game{{.seed = 140U + GetParam()}};
-    Autoplayer player{game};
+    playthrough::Playthrough run{playthrough::chapterNamed("DeathWishStory"), 140U + GetParam()};
+    Stage& game = run.game;
+    Autoplayer& player = run.player;
 
-    void start(bool withStory) {
-        game.chapter(deathWish, withStory);
-        ASSERT_TRUE(player.playUntil(withStory ? rmFansHeadQuarters5 : rmFansLevel5Floor1, framesForTheShed));
-    }
-    void finish() { EXPECT_TRUE(player.playUntil(isCalledUpstairs, framesForTheTower)) << whereabouts(); }
+    void start(bool withStory) { ASSERT_NO_FATAL_FAILURE(run.start(withStory)); }
+    void finish() { run.finish(); }
 };
 
 TEST_P(DeathWishStory, TheHeadsAreHandedOutAndAshTakesTheVanToTheTower) {
@@ -94,21 +87,6 @@ TEST_P(DeathWishStory, RewindingOnTheSecondFloorLeavesItClearable) {
     playthrough::rewindFromThePause(game);
     EXPECT_TRUE(inRoom(rmFansLevel5Floor1, rmFansLevel5Floor2)) << whereabouts();
     finish();
-}
-
-TEST_P(DeathWishStory, SurvivesAPauseEveryFewSecondsFromTheShedToTheThirdFloor) {
-    constexpr int framesBetweenPauses = 211;
-    start(true);
-    const int pauses = playthrough::pauseEveryFewFrames(game, player, isCalledUpstairs, framesBetweenPauses,
-                                                        framesForTheTower / framesBetweenPauses);
-    EXPECT_TRUE(isCalledUpstairs()) << whereabouts();
-    EXPECT_GT(pauses, 10);
-}
-
-TEST_P(DeathWishStory, SurvivesAMonkey) {
-    // Left alone it would soon be at the title, so the automatic player carries it on between its turns.
-    game.chapter(deathWish, true);
-    playthrough::monkeyAlong(game, player, isCalledUpstairs, [&](int turn) { game.chapter(deathWish, turn % 2 == 0); });
 }
 
 TEST_P(DeathWishStory, TheOtherPlanOfTheSecondFloorCanBeCleared) {

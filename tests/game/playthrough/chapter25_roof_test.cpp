@@ -1,14 +1,13 @@
 #include "assets/songs.hpp"
 #include "frame/globals.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
+#include "game/playthrough/fixture.hpp"
 #include "game/story/trip_roof.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
 #include "story/chapter25/cast_roll.hpp"
 
 // The end of the son's trip, played by input: up the roof, through the gates, up the rainbow, the credits, and back to
-// the title.
+// the title. The rest of its playthroughs are the table of chapters' row "TripRoof".
 
 namespace palmora {
 namespace {
@@ -31,10 +30,13 @@ bool isAtTheTitle() {
 }
 
 struct Roof : testing::TestWithParam<unsigned> {
-    Stage game{{.seed = GetParam()}};
-    Autoplayer player{game};
+    playthrough::Playthrough run{playthrough::chapterNamed("TripRoof"), GetParam()};
+    Stage& game = run.game;
+    Autoplayer& player = run.player;
 
-    void arrive(double across = 320) { ASSERT_NO_FATAL_FAILURE(arriveOnTheRoof(game, across)); }
+    /// As the row begins it, under the middle of the roof.
+    void arrive() { ASSERT_NO_FATAL_FAILURE(run.begin(false)); }
+    void arrive(double across) { ASSERT_NO_FATAL_FAILURE(arriveOnTheRoof(game, across)); }
 
     void expectTheCreditsToEndAtTheTitle() {
         bool named = false, cast = false;
@@ -77,32 +79,7 @@ TEST_P(Roof, IsFinishedFromAnyPlaceOfArrival) {
     }
 }
 
-TEST_P(Roof, CanBeFinishedAfterRewindingAndPausing) {
-    arrive();
-    playthrough::rewindFromThePause(game);
-    const int pauses = playthrough::pauseEveryFewFrames(game, player, isAtTheTitle, 401, 30);
-    EXPECT_TRUE(isAtTheTitle()) << whereabouts();
-    EXPECT_GT(pauses, 10);
-}
-
 INSTANTIATE_TEST_SUITE_P(Seeds, Roof, testing::Values(261U, 262U, 263U));
-
-/// Random input on the roof, started again whenever it has found its way out.
-TEST(RoofMonkey, SurvivesAMonkey) {
-    constexpr int framesOfMonkey = 3000;
-    constexpr int turn = 500;
-    constexpr int anyFinishedChapter = 1;
-    Stage game({.seed = 264});
-    arriveOnTheRoof(game);
-    for (int played = 0; played < framesOfMonkey; played += turn) {
-        playtest::monkey(game, turn, played / turn);
-        if (!inRoom(rmLSDRoof)) {
-            game.chapter(anyFinishedChapter, false); // Out of the menus, wherever the keys took him.
-            arriveOnTheRoof(game);
-        }
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
-}
 
 } // namespace
 } // namespace palmora

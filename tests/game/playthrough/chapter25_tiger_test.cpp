@@ -1,48 +1,28 @@
 #include "frame/checkpoint.hpp"
-#include "frame/effector.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
-#include "game/story/tigers_den.hpp"
-#include "player/player.hpp"
-#include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
+#include "game/playthrough/fixture.hpp"
+#include "game/playthrough/trip.hpp"
 
 // The tiger's den of the son's trip, played by the automatic player from his arrival to the way on into the dark.
-// The floor beyond is another's; until it is laid out, the walk out of the den is where these end.
+// The rest of its playthroughs are the table of chapters' row "TigersDen".
 
 namespace palmora {
 namespace {
 
 using playtest::Autoplayer;
 using playtest::Stage;
+using playthrough::isOnHisWayOutOfTheTigersDen;
 using playthrough::whereabouts;
 
 constexpr int framesForTheDen = 3000;
 
-/// He has stepped into the zone at the dark end of the run, and is being carried on walking west.
-bool isOnHisWayToTheNextFloor() {
-    const objPlayer* son = livingPlayer();
-    if (!inRoom(rmTigersDen) || !isLeavingRoom() || !son)
-        return false;
-    for (const objNextroom& zone : all<objNextroom>())
-        if (zone.overlaps(*son))
-            return zone.destination() == rmLSDFloor4 && son->addx == -1 && son->movex == 608 && son->movey == 384;
-    return false;
-}
-
 struct TigersDen : testing::TestWithParam<unsigned> {
-    Stage game{{.seed = GetParam()}};
-    Autoplayer player{game};
+    playthrough::Playthrough run{playthrough::chapterNamed("TigersDen"), GetParam()};
+    Stage& game = run.game;
+    Autoplayer& player = run.player;
 
-    void arrive() { ASSERT_NO_FATAL_FAILURE(arriveInTheTigersDen(game)); }
+    void arrive() { ASSERT_NO_FATAL_FAILURE(run.begin(false)); }
 };
-
-TEST_P(TigersDen, TheTigerIsThrownBackAndTheSonGoesOnIntoTheDark) {
-    arrive();
-    EXPECT_TRUE(player.playUntil(isOnHisWayToTheNextFloor, framesForTheDen)) << whereabouts();
-    EXPECT_EQ(player.deaths, 0);
-    EXPECT_FALSE(exists(kindOf<objTigerAttack>));
-}
 
 TEST_P(TigersDen, CanBeFinishedAfterBeingTornApart) {
     arrive();
@@ -55,17 +35,7 @@ TEST_P(TigersDen, CanBeFinishedAfterBeingTornApart) {
     ASSERT_TRUE(player.playUntil([] { return livingPlayer() != nullptr; }, 600)) << whereabouts();
     EXPECT_EQ(currentRoom(), rmTigersDen);
     EXPECT_TRUE(exists(kindOf<objTigerHead>));
-    EXPECT_TRUE(player.playUntil(isOnHisWayToTheNextFloor, framesForTheDen)) << whereabouts();
-}
-
-TEST_P(TigersDen, CanBeFinishedAfterDyingRewindingAndPausing) {
-    arrive();
-    game.step(30);
-    playthrough::dieAndRestart(player);
-    playthrough::rewindFromThePause(game);
-    const int pauses = playthrough::pauseEveryFewFrames(game, player, isOnHisWayToTheNextFloor, 37, 40);
-    EXPECT_TRUE(isOnHisWayToTheNextFloor()) << whereabouts();
-    EXPECT_GT(pauses, 4) << "some of them while the head and the tiger are out";
+    EXPECT_TRUE(player.playUntil(isOnHisWayOutOfTheTigersDen, framesForTheDen)) << whereabouts();
 }
 
 TEST_P(TigersDen, CanBeFinishedAfterRewindingWhileTheHeadAndTheTigerAreOut) {
@@ -85,27 +55,10 @@ TEST_P(TigersDen, CanBeFinishedAfterRewindingWhileTheHeadAndTheTigerAreOut) {
         EXPECT_EQ(head->image_alpha, 0);
         EXPECT_FALSE(exists(kindOf<objTigerAttack>));
     }
-    EXPECT_TRUE(player.playUntil(isOnHisWayToTheNextFloor, framesForTheDen)) << whereabouts();
+    EXPECT_TRUE(player.playUntil(isOnHisWayOutOfTheTigersDen, framesForTheDen)) << whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TigersDen, testing::Values(261U, 262U, 263U));
-
-/// Random input in the den, started again whenever it has found its way out.
-TEST(TigersDenMonkey, SurvivesAMonkey) {
-    constexpr int framesOfMonkey = 3000;
-    constexpr int turn = 500;
-    constexpr int anyFinishedChapter = 1;
-    Stage game({.seed = 264});
-    arriveInTheTigersDen(game);
-    for (int played = 0; played < framesOfMonkey; played += turn) {
-        playtest::monkey(game, turn, played / turn);
-        if (!inRoom(rmTigersDen)) {
-            game.chapter(anyFinishedChapter, false); // Out of the menus, wherever the keys took him.
-            arriveInTheTigersDen(game);
-        }
-    }
-    EXPECT_FALSE(game.logged("no such kind"));
-}
 
 } // namespace
 } // namespace palmora

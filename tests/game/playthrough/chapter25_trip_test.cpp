@@ -1,28 +1,21 @@
-#include "assets/chapter25.hpp"
-#include "assets/figures.hpp"
-#include "assets/props.hpp"
-#include "assets/songs.hpp"
-#include "frame/globals.hpp"
 #include "game/game_test.hpp"
-#include "game/playthrough/mishaps.hpp"
-#include "player/player.hpp"
-#include "playtest/autoplay/autoplayer.hpp"
-#include "playtest/monkey.hpp"
-#include "runtime/room.hpp"
+#include "game/playthrough/fixture.hpp"
+#include "game/playthrough/trip.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/scene.hpp"
 
 // The night of Lev's trip, played by input: the call and the pills on his couch, the basin, and Osip, who leaves him
-// the shotgun and the flat in pieces.
+// the shotgun and the flat in pieces. The rest of its playthroughs are the table of chapters' row "TripIntro".
 
 namespace palmora {
 namespace {
 
 using playtest::Autoplayer;
 using playtest::Stage;
+using playthrough::expectTheFlatInPieces;
+using playthrough::holdsTheShotgun;
 using playthrough::whereabouts;
 
-constexpr int apocalypse = 25;
 constexpr int framesForTheFlat = 4'000;
 
 double fieldOf(KindId kind, std::string_view name) {
@@ -30,68 +23,21 @@ double fieldOf(KindId kind, std::string_view name) {
     return thing ? findField(*thing, name)->read().number() : -1;
 }
 
-bool holdsTheShotgun() {
-    const objPlayer* lev = livingPlayer();
-    return lev && lev->active && lev->sprite_index == sprSonWalkShotgun;
-}
-
 bool isOnHisFeet() {
     return livingPlayer() != nullptr;
 }
 
-void expectTheFlatInPieces() {
-    const objPlayer& lev = *livingPlayer();
-    EXPECT_EQ(lev.ammo, 1);
-    EXPECT_TRUE(lev.aimon);
-    EXPECT_FALSE(exists(kindOf<objLSDShotgun>));
-    EXPECT_FALSE(exists(kindOf<objMafiaFlip>));
-    EXPECT_EQ(global.shake, 0);
-    EXPECT_EQ(global.currentsong, musTripFight);
-    for (const Instance& screen : all(kindOf<objTVBig>))
-        EXPECT_EQ(screen.sprite_index, sprTVBigBroken);
-    for (const Instance& cabinet : all(kindOf<objArcadeIronmaw>))
-        EXPECT_EQ(cabinet.sprite_index, sprArcadeIronmawBroken);
-    EXPECT_EQ(first(kindOf<objLSDSink>)->sprite_index, sprLSDSinkOverflowing);
-    const std::vector<Tile> trip = tilesOfLayer(3);
-    ASSERT_FALSE(trip.empty());
-    for (const Tile& tile : trip)
-        EXPECT_TRUE(tile.visible);
-}
-
-struct TripIntroOnEachSeed : testing::TestWithParam<unsigned> {};
-
-/// From the chapter select with its story: the pills, the tap and Osip, and out by the front door.
-TEST_P(TripIntroOnEachSeed, LeavesLevArmedInAWreckedFlatAndLetsHimOut) {
-    Stage game({.seed = GetParam()});
-    Autoplayer player(game);
-    game.chapter(apocalypse, true);
-    ASSERT_TRUE(game.until(rmLSDIntro, framesForTheFlat));
-    ASSERT_TRUE(player.playUntil(holdsTheShotgun, framesForTheFlat)) << whereabouts();
-    expectTheFlatInPieces();
-    EXPECT_TRUE(player.playUntil([] { return !inRoom(rmLSDIntro); }, framesForTheFlat)) << whereabouts();
-}
-
-INSTANTIATE_TEST_SUITE_P(Apocalypse, TripIntroOnEachSeed, testing::Values(250U, 251U, 252U));
-
 struct TripIntro : testing::Test {
-    Stage game{{.seed = 253}};
-    Autoplayer player{game};
+    playthrough::Playthrough run{playthrough::chapterNamed("TripIntro"), 253};
+    Stage& game = run.game;
+    Autoplayer& player = run.player;
 
+    /// From the chapter select with its story to his flat, and on to his feet.
     void getHimUp() {
-        game.chapter(apocalypse, true);
-        ASSERT_TRUE(game.until(rmLSDIntro, framesForTheFlat));
+        ASSERT_NO_FATAL_FAILURE(run.start(true));
         ASSERT_TRUE(player.playUntil(isOnHisFeet, framesForTheFlat)) << whereabouts();
     }
 };
-
-TEST_F(TripIntro, WithoutItsStoryTheChapterStartsOnTheCouchAndCanBeFinished) {
-    game.chapter(apocalypse, false);
-    EXPECT_FALSE(global.storyrun);
-    ASSERT_TRUE(game.until(rmLSDIntro, framesForTheFlat));
-    EXPECT_TRUE(exists(kindOf<objSonTakeLSD>));
-    ASSERT_TRUE(player.playUntil(holdsTheShotgun, framesForTheFlat)) << whereabouts();
-    EXPECT_TRUE(player.playUntil([] { return !inRoom(rmLSDIntro); }, framesForTheFlat)) << whereabouts();
-}
 
 bool isReadyForAPill() {
     const Instance* lev = first(kindOf<objSonTakeLSD>);
@@ -101,8 +47,7 @@ bool isReadyForAPill() {
 
 /// Presses while he swallows, while he waits or while someone talks take no pill; the fourth gets him up at his mark.
 TEST_F(TripIntro, TakesOnePillForEachPressThatFindsHimReady) {
-    game.chapter(apocalypse, true);
-    ASSERT_TRUE(game.until(rmLSDIntro, framesForTheFlat));
+    ASSERT_NO_FATAL_FAILURE(run.start(true));
     EXPECT_EQ(fieldOf(kindOf<objLSDSink>, "on"), 0);
     for (int pill = 1; pill <= 4; ++pill) {
         SCOPED_TRACE(pill);
@@ -168,20 +113,10 @@ TEST_F(TripIntro, OpensTheTapOnlyFromUnderTheBasin) {
     expectTheFlatInPieces();
 }
 
-TEST_F(TripIntro, SurvivesAPauseEveryFewSeconds) {
-    constexpr int framesBetweenPauses = 97;
-    game.chapter(apocalypse, true);
-    const int pauses = playthrough::pauseEveryFewFrames(
-        game, player, [] { return holdsTheShotgun(); }, framesBetweenPauses, framesForTheFlat / framesBetweenPauses);
-    EXPECT_TRUE(holdsTheShotgun()) << whereabouts();
-    EXPECT_GT(pauses, 10);
-}
-
 /// Random input in the flat, with the automatic player carrying the scene on between turns.
 TEST_F(TripIntro, SurvivesAMonkey) {
     playthrough::monkeyAlong(
-        game, player, [] { return !inRoom(rmLSDIntro) && !inRoom(rmScene); },
-        [this](int) { game.chapter(apocalypse, true); }, 8);
+        game, player, [] { return !inRoom(rmLSDIntro) && !inRoom(rmScene); }, [this](int) { run.begin(true); }, 8);
     SUCCEED();
 }
 

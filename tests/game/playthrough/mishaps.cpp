@@ -76,6 +76,21 @@ void rewindFromThePause(Stage& game) {
     EXPECT_EQ(currentRoom(), expected);
 }
 
+void pauseOnTheFloor(Stage& game, Autoplayer& player) {
+    const Room floor = currentRoom();
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmPause, 60));
+    EXPECT_TRUE(player.playUntil(floor, 300));
+}
+
+void pauseAndResume(Stage& game, Autoplayer& player) {
+    game.tap(Key::Escape);
+    ASSERT_TRUE(game.until(rmPause, 10));
+    game.step(20);
+    game.tap(Key::Escape);
+    EXPECT_TRUE(player.playUntil([] { return effector() != nullptr; }, 60));
+}
+
 int pauseEveryFewFrames(Stage& game, Autoplayer& player, const std::function<bool()>& isOver, int between, int pauses) {
     int made = 0;
     while (!player.playUntil(isOver, between) && made < pauses) {

@@ -39,6 +39,12 @@ void dieAndRestart(Autoplayer& player);
 /// REWIND from the pause menu goes back to the level's checkpoint, or, without one to go back to, stays on the floor.
 void rewindFromThePause(Stage& game);
 
+/// Escape pauses the floor, and the automatic player brings him back to it.
+void pauseOnTheFloor(Stage& game, Autoplayer& player);
+
+/// Escape pauses the floor and Escape again takes the pause back.
+void pauseAndResume(Stage& game, Autoplayer& player);
+
 /// Plays on until `isOver`, pausing and resuming with Escape every `between` frames of play; stops after `pauses`
 /// pauses at the most. Answers how many pauses it made.
 int pauseEveryFewFrames(Stage& game, Autoplayer& player, const std::function<bool()>& isOver, int between, int pauses);

@@ -64,31 +64,40 @@ void FloorMap::markObstacles(const Instance& player) {
     }
 }
 
-/// Dijkstra's search, with a ring of buckets for a queue, since a move costs 2 or 3.
+/// Dijkstra's search, with a ring of buckets for a queue, since a move costs 2 or 3. It runs several times a second
+/// over every cell of the floor, so it keeps its buckets and works on the bare arrays.
 void FloorMap::measureFrom(Point start) {
     cost_.assign(blocked_.size(), unreached);
     before_.assign(blocked_.size(), -1);
     nearestFirst_.clear();
-    std::array<std::vector<int>, diagonalCost + 1> buckets;
-    cost_[cellAt(start)] = 0;
-    buckets[0] = {cellAt(start)};
-    for (int cost = 0, idle = 0; idle <= diagonalCost; ++cost) {
-        std::vector<int>& due = buckets[cost % buckets.size()];
+    static_assert(std::tuple_size_v<decltype(buckets_)> == diagonalCost + 1);
+    const std::array<int, 8> neighbours = {-columns_ - 1, -columns_, -columns_ + 1, -1, 1,
+                                           columns_ - 1,  columns_,  columns_ + 1};
+    const std::uint8_t* const blocked = blocked_.data();
+    int* const cost = cost_.data();
+    int* const before = before_.data();
+    const int first = cellAt(start);
+    cost[first] = 0;
+    for (std::vector<int>& bucket : buckets_)
+        bucket.clear();
+    buckets_[0].push_back(first);
+    for (int reached = 0, idle = 0; idle <= diagonalCost; ++reached) {
+        std::vector<int>& due = buckets_[reached % buckets_.size()];
         idle = due.empty() ? idle + 1 : 0;
-        for (const int cell : due) {
-            if (cost_[cell] != cost)
+        for (std::size_t i = 0; i < due.size(); ++i) {
+            const int cell = due[i];
+            if (cost[cell] != reached)
                 continue;
             nearestFirst_.push_back(cell);
-            for (const int down : {-columns_, 0, columns_}) {
-                for (const int across : {-1, 0, 1}) {
-                    const int next = cell + down + across;
-                    const int total = cost + (down != 0 && across != 0 ? diagonalCost : straightCost);
-                    if (blocked_[next] || total >= cost_[next])
-                        continue;
-                    cost_[next] = total;
-                    before_[next] = cell;
-                    buckets[total % buckets.size()].push_back(next);
-                }
+            for (std::size_t n = 0; n < neighbours.size(); ++n) {
+                const int next = cell + neighbours[n];
+                const bool diagonal = n != 1 && n != 3 && n != 4 && n != 6;
+                const int total = reached + (diagonal ? diagonalCost : straightCost);
+                if (blocked[next] || total >= cost[next])
+                    continue;
+                cost[next] = total;
+                before[next] = cell;
+                buckets_[total % buckets_.size()].push_back(next);
             }
         }
         due.clear();

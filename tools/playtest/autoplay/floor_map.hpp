@@ -2,6 +2,8 @@
 
 #include "catalog/catalog.hpp"
 
+#include <array>
+
 namespace palmora::playtest {
 
 /// Where the player can stand on this floor, and how far each such place is from him. It is much finer than the
@@ -36,10 +38,11 @@ private:
     int build_ = 0;
     std::int64_t markedAt_ = 0;
     std::int64_t measuredAt_ = 0;
-    std::vector<bool> blocked_;
+    std::vector<std::uint8_t> blocked_;
     std::vector<int> cost_;
     std::vector<int> before_;
     std::vector<int> nearestFirst_;
+    std::array<std::vector<int>, 4> buckets_; ///< The search's queue: a ring as long as the dearest move, plus one.
 };
 
 /// Whether a bullet would get from one point to the other.
