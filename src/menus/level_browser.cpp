@@ -61,6 +61,11 @@ void forgetEndedImports(int kept) {
     });
 }
 
+/// How the player presses the shelf's buttons: with a finger while touch is what they use, with the mouse otherwise.
+std::string_view pressWord() {
+    return global.xbox ? "TAP" : "CLICK";
+}
+
 /// Text from a level or an archive as the notice shows it: "#" stays a mark, and its own line breaks are spaces.
 std::string shownAsItStands(std::string_view text) {
     std::string shown;
@@ -361,8 +366,8 @@ private:
         for (std::size_t i = 0; i < lines.size(); ++i)
             drawText(shownAsItStands(lines[i]), {middle.x, first + pitch * static_cast<double>(i)},
                      {fntEditor, HAlign::Centre, VAlign::Middle}, {.xscale = noticeScale, .yscale = noticeScale});
-        drawText("TAP TO GO ON", {middle.x, box.bottom - 14}, {fntEditor, HAlign::Centre, VAlign::Middle},
-                 {.colour = dimGrey});
+        drawText(fmt::format("{} TO GO ON", pressWord()), {middle.x, box.bottom - 14},
+                 {fntEditor, HAlign::Centre, VAlign::Middle}, {.colour = dimGrey});
         if (tapped() || wasPressed(Key::Escape))
             notice.clear();
         drawGrainAndCover();
@@ -464,10 +469,12 @@ private:
         if (entries.empty()) {
             drawText("NO LEVELS YET", {roomWidth() / 2, 250}, {fntButtons, HAlign::Centre, VAlign::Middle},
                      {.colour = mix(neon, white, pulse)});
-            drawText("TAP IMPORT AT THE TOP RIGHT TO BRING THEM IN FROM A ZIP ARCHIVE,#OR DROP THE ARCHIVE ON THE "
-                     "WINDOW",
-                     {roomWidth() / 2, 300}, {fntEditor, HAlign::Centre, VAlign::Middle},
-                     {.xscale = 1.2, .yscale = 1.2, .colour = white});
+            drawText(
+                fmt::format("{} IMPORT AT THE TOP RIGHT TO BRING THEM IN FROM A ZIP ARCHIVE,#OR DROP THE ARCHIVE ON "
+                            "THE WINDOW",
+                            pressWord()),
+                {roomWidth() / 2, 300}, {fntEditor, HAlign::Centre, VAlign::Middle},
+                {.xscale = 1.2, .yscale = 1.2, .colour = white});
         }
     }
 

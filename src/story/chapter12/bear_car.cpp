@@ -20,8 +20,8 @@ constexpr Point inTheBoot{-39, 9}; ///< Where the box lies.
 constexpr double lidReach = 64;    ///< How near he comes before the lid lifts.
 constexpr double lidRate = 0.2;
 constexpr double lidOpen = 6;
-constexpr double arrowSpacing = 55;   ///< The arrow stands this far left of the lid.
-constexpr Point behindTheBox{-16, 0}; ///< He takes it from its left side.
+constexpr Point behindTheBox{-16, 0};                      ///< He takes it from its left side.
+constexpr Point whereHeTakesIt = inTheBoot + behindTheBox; ///< From the car's centre, where the arrow stands.
 constexpr int looks = 5;
 
 } // namespace
@@ -66,11 +66,11 @@ struct objBearCarTrunk : Kind<objBearCarTrunk> {
 
     void draw() override { drawSprite(sprite_index, image_index, position(), look()); }
 
-    /// The arrow marks where he stands to take the box, so it is drawn over him once he stands there.
+    /// The arrow marks where he stands to take the box, level with it, so it is drawn over him once he stands there.
     void drawEnd() override {
         if (!exists(kindOf<objMaskBox>))
             return;
-        drawArrow(sprArrow, Way::Right, position() - Point{arrowSpacing, 0}, dcos(dir));
+        drawArrow(sprArrow, Way::Right, position() + whereHeTakesIt, dcos(dir));
         dir += 5;
     }
 };

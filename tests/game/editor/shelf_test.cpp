@@ -99,5 +99,36 @@ TEST_F(LevelShelf, ASwipeScrollsAndOpensNothing) {
     EXPECT_EQ(number("list"), 1) << "released 250 pixels above where it began";
 }
 
+/// The shelf's hints name the press that the player is using: the mouse once it has moved, a finger once one has
+/// touched the screen.
+TEST_F(LevelShelf, ItsHintsSayClickToAMouseAndTapToAFinger) {
+    struct Case {
+        bool finger;
+        std::string_view word, other;
+    };
+    for (const Case& device : {Case{false, "CLICK", "TAP"}, Case{true, "TAP", "CLICK"}, Case{false, "CLICK", "TAP"}}) {
+        SCOPED_TRACE(device.word);
+        if (device.finger) {
+            feed::touch(0, {10, 10});
+            game.step();
+            feed::lift(0);
+            game.step();
+        } else {
+            game.pointAt({200, 150});
+            game.step();
+            game.pointAt({210, 160});
+            game.step();
+        }
+        enter();
+        EXPECT_TRUE(game.drewText(fmt::format("{} IMPORT AT THE TOP RIGHT", device.word)));
+        EXPECT_FALSE(game.drewText(fmt::format("{} IMPORT", device.other)));
+        global.levelrefusal = "LEVEL0/level.kst, line 2: not a number";
+        enter();
+        EXPECT_TRUE(game.drewText(fmt::format("{} TO GO ON", device.word)));
+        EXPECT_FALSE(game.drewText(fmt::format("{} TO GO ON", device.other)));
+        game.tap(Key::Escape);
+    }
+}
+
 } // namespace
 } // namespace palmora

@@ -65,6 +65,10 @@ TEST_F(MaskHandout, AnArrowMarksTheBootAndThenTheSpotWhereTheBoxGoesDown) {
     bear->moveTo(theSpot + Point{0, 80});
     game.step(2);
     EXPECT_TRUE(game.drew(sprArrow)) << "the boot's";
+    const DrawnSprite* arrow = findRow(game.lastFrame().picture.sprites, &DrawnSprite::sprite, sprArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->at.y, behind.y) << "level with where the box is taken";
+    EXPECT_NEAR(arrow->at.x, behind.x, 1) << "bobbing about where the box is taken";
 
     clickAt(behind);
     ASSERT_EQ(scene->state, State::WaitingAtTheSpot);
