@@ -20,7 +20,7 @@ TEST_P(ActFive, PlaysFromTheBikersBarThroughEveryChapterToTheMansion) {
     EXPECT_EQ(global.title, "TAKE OVER");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ActFive, testing::Values(5U, 26U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ActFive, testing::Values(5U, 26U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -20,7 +20,7 @@ TEST_P(ActFour, PlaysFromItsCardThroughEveryChapterToTheRatsFirstHouse) {
                                   400'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ActFour, testing::Values(5U, 26U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ActFour, testing::Values(5U, 26U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

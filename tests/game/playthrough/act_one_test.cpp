@@ -37,7 +37,7 @@ TEST_P(EachMask, GetsFromBootToThePizzaPlace) {
     expectNothingMissing(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevel, EachMask, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(FirstLevel, EachMask, testing::Range(0, 4), testing::PrintToStringParamName());
 
 TEST(ActOne, CanBePlayedFromBoot) {
     Stage game;
@@ -114,7 +114,7 @@ TEST_P(EachChapter, SurvivesAMonkey) {
         game, player, [&] { return isOver(); }, [&](int turn) { start(turn % 2 == 0); });
 }
 
-INSTANTIATE_TEST_SUITE_P(ActOne, EachChapter, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(ActOne, EachChapter, testing::Range(0, 5), testing::PrintToStringParamName());
 
 TEST(ActOne, OneSeedPlaysOneGame) {
     const auto play = [](std::uint64_t seed) {

@@ -16,7 +16,7 @@ TEST_P(ActThree, PlaysFromItsCardThroughEveryChapterToTheCardOfTheFourth) {
                                 "FALLING", 400'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ActThree, testing::Values(5U, 26U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ActThree, testing::Values(5U, 26U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -15,7 +15,7 @@ TEST_P(ActTwo, PlaysFromItsCardThroughEveryChapterToTheCardOfTheThird) {
                                 "CLIMAX", 400'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ActTwo, testing::Values(5U, 26U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ActTwo, testing::Values(5U, 26U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

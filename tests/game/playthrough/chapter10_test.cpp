@@ -67,7 +67,7 @@ TEST_P(DownTheDrain, GoesDownTheDrainAndTheStoryReachesTheQuay) {
     playthrough::expectNothingMissing(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(IntoThePit, DownTheDrain, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(IntoThePit, DownTheDrain, testing::Range(0, 4), testing::PrintToStringParamName());
 
 /// Back up the ladder, the other mascot is gone from the yard and the van is free to leave.
 TEST(IntoThePit, ComesBackUpToAnEmptyYard) {

@@ -46,7 +46,7 @@ TEST_P(EachSeed, ReachesTheScoreScreen) {
     EXPECT_EQ(global.level, rmFansHeadQuarters5);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeadAhead, EachSeed, testing::Values(3U, 1104U, 90210U));
+INSTANTIATE_TEST_SUITE_P(DeadAhead, EachSeed, testing::Values(3U, 1104U, 90210U), testing::PrintToStringParamName());
 
 /// Both decks run on past their ways out, into the picture of the other. Something must stop a figure there, or one
 /// who walks on while the floor is not yet clear, or follows the player, leaves the map. (Below, the ways out cover
@@ -118,7 +118,8 @@ TEST_P(RandomKeysAboard, LeaveARoomThatCanStillBeCrossed) {
 
 // Numbered in the boat's order, from the quay to the strongroom: the room names are known only once a game runs.
 INSTANTIATE_TEST_SUITE_P(EachRoomOfTheBoat, RandomKeysAboard,
-                         testing::Range(0, static_cast<int>(std::size(floorsOfTheBoat))));
+                         testing::Range(0, static_cast<int>(std::size(floorsOfTheBoat))),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

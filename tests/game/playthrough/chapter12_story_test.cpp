@@ -97,7 +97,7 @@ TEST_P(DeathWishStory, TheOtherPlanOfTheSecondFloorCanBeCleared) {
     EXPECT_TRUE(player.playUntil([] { return !exists<objEnemy>(); }, framesForTheTower)) << whereabouts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DeathWishStory, testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, DeathWishStory, testing::Range(0, 2), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -23,7 +23,7 @@ TEST_P(DeathWish, RewindingDuringTheTalkLeavesAFloorThatCanStillBeCrossed) {
     run.finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DeathWish, testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, DeathWish, testing::Range(0, 2), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -42,7 +42,7 @@ TEST_P(Casualties, IsPlayedThroughWithoutItsStoryToAWhiteOutThatRStartsAgain) {
     playthrough::expectNothingMissing(run.game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Casualties, testing::Values(161U, 162U, 163U));
+INSTANTIATE_TEST_SUITE_P(Seeds, Casualties, testing::Values(161U, 162U, 163U), testing::PrintToStringParamName());
 
 /// After a rewind the automatic player's sergeant may stand with his knife drawn over an empty gun and a clip to spare;
 /// he puts the knife away so that the gun is reloaded, rather than walking the rest of the chapter with the clip

@@ -33,7 +33,7 @@ TEST_P(BearDen, CanBeFinishedAfterBeingEaten) {
     EXPECT_TRUE(run.player.playUntil(playthrough::isOnHisWayToTheGate, framesForTheDen)) << whereabouts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BearDen, testing::Values(251U, 252U, 253U));
+INSTANTIATE_TEST_SUITE_P(Seeds, BearDen, testing::Values(251U, 252U, 253U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

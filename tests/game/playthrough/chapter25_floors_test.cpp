@@ -5,6 +5,7 @@
 #include "game/playthrough/trip_arrivals.hpp"
 #include "playtest/monkey.hpp"
 
+#include <array>
 #include <set>
 
 // The trip's later floors, each played by input from where the son comes in to where he leaves: the ballroom the
@@ -29,11 +30,18 @@ TEST_P(TripArrival, GivesAStillSonTwoSeconds) {
     EXPECT_FALSE(game.stepUntil([] { return livingPlayer() == nullptr; }, 2 * stepsPerSecond)) << whereabouts();
 }
 
+/// In the order of the doors below.
+std::string nameOfTheDoor(const testing::TestParamInfo<Arrival>& info) {
+    constexpr std::array doors{"FromTheZebraHall", "FromTheBallroom", "FromTheDen", "FromTheDensDoorFoot",
+                               "FromTheDensPassage"};
+    return doors.at(info.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(Doors, TripArrival,
                          testing::Values(playthrough::fromTheZebraHall, playthrough::fromTheBallroom,
                                          playthrough::fromTheDen, playthrough::fromTheDensDoorFoot,
                                          playthrough::fromTheDensPassage),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         nameOfTheDoor);
 
 /// Random input on each floor, brought back to its way in whenever the keys have taken him off it; each floor in a
 /// game of its own.

@@ -40,7 +40,7 @@ TEST_P(TripToTheGate, TheFloorTheBearAndTheGateArePlayedThrough) {
     EXPECT_FALSE(exists(kindOf<objMoney>));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TripToTheGate, testing::Values(261U, 262U, 263U));
+INSTANTIATE_TEST_SUITE_P(Seeds, TripToTheGate, testing::Values(261U, 262U, 263U), testing::PrintToStringParamName());
 
 /// Once the floor is clear the stairs take him back down to the flat's landing, where he stays: he arrives in the
 /// landing's own zone, which lets him be until he has stepped out of it.

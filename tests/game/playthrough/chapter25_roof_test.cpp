@@ -79,7 +79,7 @@ TEST_P(Roof, IsFinishedFromAnyPlaceOfArrival) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Roof, testing::Values(261U, 262U, 263U));
+INSTANTIATE_TEST_SUITE_P(Seeds, Roof, testing::Values(261U, 262U, 263U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

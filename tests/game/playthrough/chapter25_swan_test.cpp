@@ -41,7 +41,7 @@ TEST_P(SwansHall, CanBeFinishedAfterBeingSawnInTwo) {
     EXPECT_TRUE(player.playUntil(isOnHisWayToTheRoof, framesForTheSwan)) << whereabouts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SwansHall, testing::Values(261U, 262U, 263U));
+INSTANTIATE_TEST_SUITE_P(Seeds, SwansHall, testing::Values(261U, 262U, 263U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

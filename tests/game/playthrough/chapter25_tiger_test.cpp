@@ -58,7 +58,7 @@ TEST_P(TigersDen, CanBeFinishedAfterRewindingWhileTheHeadAndTheTigerAreOut) {
     EXPECT_TRUE(player.playUntil(isOnHisWayOutOfTheTigersDen, framesForTheDen)) << whereabouts();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TigersDen, testing::Values(261U, 262U, 263U));
+INSTANTIATE_TEST_SUITE_P(Seeds, TigersDen, testing::Values(261U, 262U, 263U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -57,7 +57,7 @@ TEST_P(ZebraFight, CanBeFinishedAfterEmptyingTheGun) {
     EXPECT_GE(player.deaths, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ZebraFight, testing::Values(261U, 262U, 263U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ZebraFight, testing::Values(261U, 262U, 263U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

@@ -35,7 +35,7 @@ TEST_P(EachMaskAndSeed, EndsOnTheCardOfTheThirdAct) {
     EXPECT_EQ(global.parttitle, "CLIMAX");
 }
 
-INSTANTIATE_TEST_SUITE_P(Execution, EachMaskAndSeed, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Execution, EachMaskAndSeed, testing::Range(0, 4), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

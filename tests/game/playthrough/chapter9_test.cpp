@@ -67,7 +67,8 @@ TEST_P(FromTheChapterSelect, ReachesTheShedThroughTheJungle) {
     playthrough::expectNothingMissing(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, FromTheChapterSelect, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStory, FromTheChapterSelect, testing::Bool(),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora

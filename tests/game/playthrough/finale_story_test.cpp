@@ -43,7 +43,7 @@ TEST_P(Finale, PlaysFromTheMansionThroughTheTripToTheTitle) {
     playOnThroughTheCreditsToTheTitle(game, player, frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Finale, testing::Values(5U, 1U, 7U));
+INSTANTIATE_TEST_SUITE_P(Seeds, Finale, testing::Values(5U, 1U, 7U), testing::PrintToStringParamName());
 
 TEST(Trip, PlaysFromItsStartToTheTitle) {
     constexpr int frames = 100'000;

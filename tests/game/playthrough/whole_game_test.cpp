@@ -101,7 +101,7 @@ TEST_P(WholeGame, PlaysFromBootThroughEveryChapterAndTheTripToTheCreditsAndTheTi
     playthrough::expectNothingMissing(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneSeed, WholeGame, testing::Values(1U));
+INSTANTIATE_TEST_SUITE_P(OneSeed, WholeGame, testing::Values(1U), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace palmora
