@@ -86,10 +86,10 @@ Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std
     if (!room)
         return {.checkpoint = {}, .damagedFile = 0, .damage = "it names no room"};
 
-    std::optional<JsonTokens> instanceTokens = JsonTokens::parse(instancesText);
-    if (!instanceTokens)
+    std::optional<JsonDocument> instanceDocument = JsonDocument::parse(instancesText);
+    if (!instanceDocument)
         return {.checkpoint = {}, .damagedFile = 1, .damage = "it is not whole JSON"};
-    std::optional<Snapshot> instances = Snapshot::check(std::move(*instanceTokens));
+    std::optional<Snapshot> instances = Snapshot::check(std::move(*instanceDocument));
     if (!instances)
         return {.checkpoint = {}, .damagedFile = 1, .damage = "a record does not fit what it would be written to"};
     const std::optional<Json> globals = Json::parse(globalsText);

@@ -3,7 +3,6 @@
 #include "runtime/assets.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 namespace palmora {
 
@@ -122,9 +121,6 @@ MemberPlan Fields::plan(std::span<const JsonMember> members) const {
             plan.steps_.push_back({static_cast<char*>(field.address) - start, field.access, *member});
     });
     visit_(object_, visitor);
-    plan.byMember_.resize(plan.steps_.size());
-    std::iota(plan.byMember_.begin(), plan.byMember_.end(), 0);
-    std::ranges::stable_sort(plan.byMember_, {}, [&](std::size_t step) { return plan.steps_[step].member; });
     return plan;
 }
 
@@ -145,23 +141,13 @@ bool Fields::write(std::span<const JsonView> values, const MemberPlan& plan) con
     return offer(values, plan, true);
 }
 
-bool MemberPlan::pick(JsonView object, std::vector<JsonView>& values) const {
-    if (object.size() != names_.size())
-        return false;
-    const std::size_t first = values.size();
-    values.resize(first + steps_.size(), noEntry);
-    auto taking = byMember_.begin();
-    std::size_t member = 0;
-    for (const JsonMember stored : object) {
-        if (stored.key != names_[member]) {
-            values.resize(first, noEntry);
-            return false;
-        }
-        for (; taking != byMember_.end() && steps_[*taking].member == member; ++taking)
-            values[first + *taking] = stored.value;
-        ++member;
-    }
-    return true;
+bool MemberPlan::fits(std::span<const JsonMember> members) const {
+    return std::ranges::equal(members, names_, {}, &JsonMember::key);
+}
+
+void MemberPlan::pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const {
+    for (const Step& step : steps_)
+        values.push_back(members[step.member].value);
 }
 
 Json toJson(double value) {

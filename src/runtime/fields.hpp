@@ -36,7 +36,7 @@ struct Field {
     struct Access {
         Json (*read)(const void* field);
         /// With a null field, only answers whether the value would do.
-        bool (*write)(void* field, JsonView value);
+        bool (*write)(void* field, const JsonView& value);
         /// Writes the text of what read gives.
         void (*print)(JsonWriter& writer, const void* field);
     };
@@ -76,9 +76,10 @@ class Fields;
 /// is only ever used for objects of the kind that it was made for, whose fields all stand in the same places.
 class MemberPlan {
 public:
-    /// If the object's members have the names of those that the plan was made for, in their order, appends the values
-    /// that go to fields, in the order in which the fields are visited. Otherwise appends nothing and answers false.
-    bool pick(JsonView object, std::vector<JsonView>& values) const;
+    /// Whether the members have the names of those that the plan was made for, in their order.
+    bool fits(std::span<const JsonMember> members) const;
+    /// Appends the values of members that fit the plan that go to fields, in the order in which the fields are visited.
+    void pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const;
     /// How many values it picks.
     std::size_t size() const { return steps_.size(); }
 
@@ -92,7 +93,6 @@ private:
 
     std::vector<std::string> names_;
     std::vector<Step> steps_; ///< In the order in which the fields are visited; those without a member are left out.
-    std::vector<std::size_t> byMember_; ///< The places of the steps, in the order of their members.
 };
 
 /// Any object that has a field list: an instance, the globals, a record.
@@ -238,7 +238,7 @@ inline constexpr Field::Access accessTo{
         const Value& value = *static_cast<const T*>(field);
         return toJson(value);
     },
-    [](void* field, JsonView json) {
+    [](void* field, const JsonView& json) {
         Value value{};
         if (!fromJson(json, value))
             return false;

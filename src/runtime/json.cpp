@@ -7,7 +7,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <utility>
 
 namespace palmora {
@@ -19,153 +19,125 @@ const Json nothing;
 /// Values are copied and freed recursively, so a damaged file must not nest without end.
 constexpr int maxDepth = 64;
 
-} // namespace
+using simdjson::dom::element_type;
 
-/// Appends the tokens of values as they come, each container closed after all that it holds.
-class JsonTokens::Writer {
-public:
-    explicit Writer(std::size_t textLength) {
-        // The texts come out no longer than they are written, and most tokens take ten bytes of the text or more.
-        constexpr std::size_t bytesPerToken = 12;
-        made_.texts_.resize(textLength);
-        made_.tokens_.reserve(textLength / bytesPerToken + 1);
-    }
-
-    void number(std::string_view key, double value) { place(key, Json::Type::Number).number = value; }
-    void text(std::string_view key, std::string_view value) { place(key, Json::Type::Text).text = keep(value); }
-    void null(std::string_view key) { place(key, Json::Type::Null); }
-    /// Answers false once containers nest too deeply.
-    bool open(std::string_view key, Json::Type type) {
-        place(key, type);
-        open_.push_back(static_cast<std::uint32_t>(made_.tokens_.size() - 1));
-        return open_.size() <= std::size_t(maxDepth);
-    }
-    void close() {
-        JsonToken* const container = &made_.tokens_[open_.back()];
-        open_.pop_back();
-        container->span = static_cast<std::uint32_t>(made_.tokens_.data() + made_.tokens_.size() - container);
-        container->count = 0;
-        for (const JsonToken* entry = container + 1; entry != container + container->span; entry += entry->span)
-            ++container->count;
-    }
-
-    JsonTokens take() && {
-        made_.texts_.resize(textsUsed_);
-        return std::move(made_);
-    }
-
-private:
-    /// A value's token. The key of an entry of an array is empty.
-    JsonToken& place(std::string_view key, Json::Type type) {
-        JsonToken& token = made_.tokens_.emplace_back();
-        token.type = type;
-        token.key = keep(key);
-        return token;
-    }
-
-    /// Copied as a whole rather than appended, for most texts are a few letters long.
-    JsonToken::Slice keep(std::string_view text) {
-        if (text.empty())
-            return {};
-        if (textsUsed_ + text.size() > made_.texts_.size())
-            made_.texts_.resize(2 * (textsUsed_ + text.size()));
-        std::memcpy(made_.texts_.data() + textsUsed_, text.data(), text.size());
-        const JsonToken::Slice slice{static_cast<std::uint32_t>(textsUsed_), static_cast<std::uint32_t>(text.size())};
-        textsUsed_ += text.size();
-        return slice;
-    }
-
-    JsonTokens made_;
-    std::size_t textsUsed_ = 0;
-    std::vector<std::uint32_t> open_;
-};
-
-namespace {
-
-/// Writes the tokens of what the fast parser has checked, and refuses only what nests too deeply.
-bool writeParsed(JsonTokens::Writer& writer, std::string_view key, simdjson::dom::element element) {
-    using simdjson::dom::element_type;
-    switch (element.type()) {
-    case element_type::ARRAY: {
-        const simdjson::dom::array array = element.get_array().value_unsafe();
-        if (!writer.open(key, Json::Type::Array))
-            return false;
-        for (const simdjson::dom::element entry : array)
-            if (!writeParsed(writer, {}, entry))
-                return false;
-        writer.close();
-        return true;
-    }
-    case element_type::OBJECT: {
-        const simdjson::dom::object object = element.get_object().value_unsafe();
-        if (!writer.open(key, Json::Type::Object))
-            return false;
-        for (const simdjson::dom::key_value_pair member : object)
-            if (!writeParsed(writer, member.key, member.value))
-                return false;
-        writer.close();
-        return true;
-    }
-    case element_type::INT64: writer.number(key, static_cast<double>(element.get_int64().value_unsafe())); return true;
-    case element_type::UINT64:
-        writer.number(key, static_cast<double>(element.get_uint64().value_unsafe()));
-        return true;
-    case element_type::DOUBLE: writer.number(key, element.get_double().value_unsafe()); return true;
-    case element_type::BOOL: writer.number(key, element.get_bool().value_unsafe() ? 1 : 0); return true;
-    case element_type::STRING: writer.text(key, element.get_string().value_unsafe()); return true;
-    case element_type::NULL_VALUE: writer.null(key); return true;
-    }
-    return false;
+/// The handles that a view keeps, as the parser's own.
+template <class Handle>
+Handle handleOf(JsonView::Handle handle) {
+    static_assert(sizeof(Handle) == sizeof(JsonView::Handle) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Handle>(handle);
 }
 
-/// Writes tokens straight from the events of the library's parser, which reads the numbers that the fast one cannot
-/// hold.
-class EventWriter final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    explicit EventWriter(JsonTokens::Writer& writer) : writer_(writer) {}
+template <class Handle>
+JsonView::Handle viewOf(Handle handle) {
+    return std::bit_cast<JsonView::Handle>(handle);
+}
 
-    bool null() override {
-        writer_.null(takeKey());
-        return true;
+// The containers that values are, by value: the library hands them out inside a result that is a temporary.
+simdjson::dom::array arrayOf(simdjson::dom::element value) {
+    const simdjson::dom::array array = value.get_array().value_unsafe();
+    return array;
+}
+
+simdjson::dom::object objectOf(simdjson::dom::element value) {
+    const simdjson::dom::object object = value.get_object().value_unsafe();
+    return object;
+}
+
+double numberOf(simdjson::dom::element value) {
+    switch (value.type()) {
+    case element_type::INT64: return static_cast<double>(value.get_int64().value_unsafe());
+    case element_type::UINT64: return static_cast<double>(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE: return value.get_double().value_unsafe();
+    case element_type::BOOL: return value.get_bool().value_unsafe() ? 1 : 0;
+    default: return 0;
     }
-    bool boolean(bool value) override { return number(value ? 1.0 : 0.0); }
-    bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return number(value); }
-    bool string(string_t& value) override {
-        writer_.text(takeKey(), value);
-        return true;
+}
+
+/// Whether containers nest no more than `depth` deep. The document's tape is gone through once from end to end: each
+/// array or object is a word where it opens and one where it closes, a number two words, and all else one.
+bool nestsWithin(const simdjson::dom::document& document, int depth) {
+    const std::uint64_t* const tape = document.tape.get();
+    const std::size_t rootEnd = tape[0] & simdjson::internal::JSON_VALUE_MASK;
+    int open = 0;
+    for (std::size_t word = 1; word < rootEnd; ++word) {
+        switch (static_cast<char>(tape[word] >> 56)) {
+        case '[':
+        case '{':
+            if (++open > depth)
+                return false;
+            break;
+        case ']':
+        case '}': --open; break;
+        case 'l':
+        case 'u':
+        case 'd': ++word; break;
+        default: break;
+        }
     }
+    return true;
+}
+
+/// Builds a tree straight from the events of the library's parser, which reads the numbers that the fast one cannot
+/// hold.
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json take() && { return std::move(root_); }
+
+    bool null() override { return place(Json()); }
+    bool boolean(bool value) override { return place(value ? 1.0 : 0.0); }
+    bool number_integer(number_integer_t value) override { return place(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return place(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return place(value); }
+    bool string(string_t& value) override { return place(Json(std::move(value))); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return writer_.open(takeKey(), Json::Type::Object); }
-    bool start_array(std::size_t) override { return writer_.open(takeKey(), Json::Type::Array); }
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
     bool key(string_t& name) override {
-        key_ = name;
+        key_ = std::move(name);
         return true;
     }
 
 private:
-    /// The name of the member that comes now, if one does.
-    std::string takeKey() { return std::exchange(key_, {}); }
-    bool number(double value) {
-        writer_.number(takeKey(), value);
+    /// Places the value in the container that is open, under the name that came before it in an object.
+    Json& put(Json value) {
+        if (open_.empty())
+            return root_ = std::move(value);
+        Json& container = *open_.back();
+        return container.isObject() ? container.add(std::exchange(key_, {}), std::move(value))
+                                    : container.push(std::move(value));
+    }
+    bool place(Json value) {
+        put(std::move(value));
         return true;
     }
+    /// Answers false once containers nest too deeply.
+    bool open(Json container) {
+        open_.push_back(&put(std::move(container)));
+        return open_.size() <= std::size_t(maxDepth);
+    }
     bool close() {
-        writer_.close();
+        open_.pop_back();
         return true;
     }
 
-    JsonTokens::Writer& writer_;
+    Json root_;
+    std::vector<Json*> open_; ///< Each the last entry of the one before, so that none of them moves.
     std::string key_;
 };
 
 } // namespace
 
-/// Copies tokens into a tree, building each value in its place.
+/// The fast parser's document, or for a text that holds an integer too long for it, a tree.
+struct JsonDocument::Parsed {
+    simdjson::dom::document document;
+    std::optional<Json> tree;
+};
+
+/// Copies a view into a tree, building each value in its place.
 struct ParsedJson {
     using Names = Json::Payload::Names;
 
@@ -220,38 +192,134 @@ struct ParsedJson {
     }
 };
 
-std::optional<JsonTokens> JsonTokens::parse(std::string_view text) {
-    // The parser keeps its buffers from one text to the next.
+JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
+    // The parser keeps its buffers from one text to the next; each document holds what it read.
     thread_local simdjson::dom::parser parser;
     // The library's parser skips a byte order mark, as editors write one.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    Writer writer(text.size());
+    auto parsed = std::make_unique<Parsed>();
     simdjson::dom::element root;
-    if (const simdjson::error_code error = parser.parse(text.data(), text.size()).get(root)) {
+    if (const simdjson::error_code error =
+            parser.parse_into_document(parsed->document, text.data(), text.size()).get(root)) {
         // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
         // text at a zero byte, which no JSON text holds.
         if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)
             return std::nullopt;
-        EventWriter events(writer);
-        if (!nlohmann::json::sax_parse(text, &events))
+        TreeBuilder builder;
+        if (!nlohmann::json::sax_parse(text, &builder))
             return std::nullopt;
-    } else if (!writeParsed(writer, {}, root)) {
+        parsed->tree = std::move(builder).take();
+    } else if (!nestsWithin(parsed->document, maxDepth)) {
         return std::nullopt;
     }
-    return std::move(writer).take();
+    return JsonDocument(std::move(parsed));
+}
+
+JsonView JsonDocument::root() const {
+    if (parsed_->tree)
+        return *parsed_->tree;
+    return JsonView::parsed(viewOf(parsed_->document.root()));
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    const std::optional<JsonTokens> tokens = JsonTokens::parse(text);
-    if (!tokens)
+    const std::optional<JsonDocument> document = JsonDocument::parse(text);
+    if (!document)
         return std::nullopt;
-    return tokens->root().tree();
+    return document->root().tree();
 }
 
 int JsonView::integer() const {
     return roundToInt(number());
+}
+
+JsonView JsonView::parsed(Handle handle) {
+    const simdjson::dom::element value = handleOf<simdjson::dom::element>(handle);
+    JsonView view;
+    switch (value.type()) {
+    case element_type::ARRAY:
+        view.type_ = Json::Type::Array;
+        view.container_ = handle;
+        break;
+    case element_type::OBJECT:
+        view.type_ = Json::Type::Object;
+        view.container_ = handle;
+        break;
+    case element_type::STRING:
+        view.type_ = Json::Type::Text;
+        view.text_ = value.get_string().value_unsafe();
+        break;
+    case element_type::NULL_VALUE: break;
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+    case element_type::BOOL:
+        view.type_ = Json::Type::Number;
+        view.number_ = numberOf(value);
+        break;
+    }
+    return view;
+}
+
+std::size_t JsonView::parsedSize() const {
+    switch (type_) {
+    case Json::Type::Array: return arrayOf(handleOf<simdjson::dom::element>(container_)).size();
+    case Json::Type::Object: return objectOf(handleOf<simdjson::dom::element>(container_)).size();
+    default: return 0;
+    }
+}
+
+void JsonView::appendMembers(std::vector<JsonMember>& members) const {
+    if (inTree_ || !(isArray() || isObject())) {
+        for (const JsonMember member : *this)
+            members.push_back(member);
+    } else if (isObject()) {
+        for (const simdjson::dom::key_value_pair member : objectOf(handleOf<simdjson::dom::element>(container_)))
+            members.push_back({member.key, parsed(viewOf(member.value))});
+    } else {
+        for (const simdjson::dom::element entry : arrayOf(handleOf<simdjson::dom::element>(container_)))
+            members.push_back({{}, parsed(viewOf(entry))});
+    }
+}
+
+JsonView::Iterator JsonView::begin() const {
+    if (inTree_)
+        return {node_, 0};
+    switch (type_) {
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).begin()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).begin()), true};
+    default: return {Handle{}, false};
+    }
+}
+
+JsonView::Iterator JsonView::end() const {
+    if (inTree_)
+        return {node_, node_->size()};
+    switch (type_) {
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).end()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).end()), true};
+    default: return {Handle{}, false};
+    }
+}
+
+JsonMember JsonView::Iterator::parsedMember() const {
+    if (!inObject_)
+        return {{}, parsed(viewOf(*handleOf<simdjson::dom::array::iterator>(at_)))};
+    const auto member = handleOf<simdjson::dom::object::iterator>(at_);
+    return {member.key(), parsed(viewOf(member.value()))};
+}
+
+void JsonView::Iterator::advanceParsed() {
+    if (inObject_)
+        at_ = viewOf(++handleOf<simdjson::dom::object::iterator>(at_));
+    else
+        at_ = viewOf(++handleOf<simdjson::dom::array::iterator>(at_));
 }
 
 /// The entry or member at that place, or nothing past the end.
@@ -265,22 +333,22 @@ std::optional<JsonMember> JsonView::memberAt(std::size_t index) const {
 }
 
 std::string_view JsonView::keyAt(std::size_t index) const {
-    if (!texts_)
-        return node().keyAt(index);
+    if (inTree_)
+        return node_->keyAt(index);
     const std::optional<JsonMember> member = memberAt(index);
     return member ? member->key : std::string_view();
 }
 
 JsonView JsonView::at(std::size_t index) const {
-    if (!texts_)
-        return node().at(index);
+    if (inTree_)
+        return node_->at(index);
     const std::optional<JsonMember> member = memberAt(index);
     return member ? member->value : JsonView(noEntry);
 }
 
 JsonView JsonView::operator[](std::string_view key) const {
-    if (!texts_)
-        return node()[key];
+    if (inTree_)
+        return (*node_)[key];
     if (isObject())
         for (const JsonMember member : *this)
             if (member.key == key)
@@ -289,7 +357,7 @@ JsonView JsonView::operator[](std::string_view key) const {
 }
 
 Json JsonView::tree() const {
-    return texts_ ? ParsedJson::tree(*this) : node();
+    return inTree_ ? *node_ : ParsedJson::tree(*this);
 }
 
 std::string JsonView::dump() const {

@@ -112,37 +112,24 @@ inline const std::string& Json::keyAt(std::size_t index) const {
     return (*payload_->keys)[index];
 }
 
-/// One value of a text read into tokens. An array or object is followed by all that it holds, its entries or members
-/// one after the other.
-struct JsonToken {
-    /// A stretch of the texts that the tokens share.
-    struct Slice {
-        std::uint32_t start;
-        std::uint32_t length;
-    };
-
-    Json::Type type = Json::Type::Null;
-    std::uint32_t span = 1; ///< The tokens of this value, itself included.
-    Slice key{};            ///< Its name, as a member of an object.
-    union {
-        double number = 0;
-        Slice text;
-        std::uint32_t count; ///< The entries of an array or the members of an object.
-    };
-};
-
 struct JsonMember;
 
-/// A value to be read, wherever it stands: in a tree of values or among the tokens of a text. It reads as Json does,
-/// with an empty answer for the wrong type or an absent member.
+/// A value to be read, wherever it stands: in a tree of values or in a document that the fast parser read. It reads as
+/// Json does, with an empty answer for the wrong type or an absent member. A parsed value's type, and its number or
+/// text, are read when the view is made, for they are what is most asked for.
 class JsonView {
 public:
     class Iterator;
+    /// The fast parser's handle of a value in its document, or of a place among the entries of one, kept as its bytes.
+    struct Handle {
+        const void* document = nullptr;
+        std::size_t index = 0;
+        bool operator==(const Handle&) const = default;
+    };
 
-    JsonView(const Json& value) : at_(&value) {}
-    JsonView(const JsonToken& token, const char* texts) : at_(&token), texts_(texts) {}
+    JsonView(const Json& value) : inTree_(true), node_(&value) {}
 
-    Json::Type type() const { return texts_ ? token().type : node().type(); }
+    Json::Type type() const { return inTree_ ? node_->type() : type_; }
     bool isNull() const { return type() == Json::Type::Null; }
     bool isNumber() const { return type() == Json::Type::Number; }
     bool isText() const { return type() == Json::Type::Text; }
@@ -156,7 +143,9 @@ public:
     /// The entries of an array, or the members of an object, in their order.
     Iterator begin() const;
     Iterator end() const;
-    std::size_t size() const;
+    std::size_t size() const { return inTree_ ? node_->size() : parsedSize(); }
+    /// Appends the entries or members, as going through them gives them, all in one go.
+    void appendMembers(std::vector<JsonMember>& members) const;
     std::string_view keyAt(std::size_t index) const;
     JsonView at(std::size_t index) const;
     JsonView operator[](std::string_view key) const;
@@ -166,13 +155,21 @@ public:
     std::string dump() const;
 
 private:
+    friend class JsonDocument;
+    JsonView() : node_(nullptr) {}
+    /// The view of a value that the fast parser read.
+    static JsonView parsed(Handle value);
+    std::size_t parsedSize() const;
     std::optional<JsonMember> memberAt(std::size_t index) const;
-    const JsonToken& token() const { return *static_cast<const JsonToken*>(at_); }
-    const Json& node() const { return *static_cast<const Json*>(at_); }
-    std::string_view slice(JsonToken::Slice slice) const { return {texts_ + slice.start, slice.length}; }
 
-    const void* at_;
-    const char* texts_ = nullptr; ///< Set for a token, which holds its texts there.
+    bool inTree_ = false;
+    Json::Type type_ = Json::Type::Null; ///< Of a parsed value.
+    union {
+        const Json* node_;      ///< In a tree;
+        double number_;         ///< or else a parsed number,
+        std::string_view text_; ///< text,
+        Handle container_;      ///< or array or object.
+    };
 };
 
 /// An entry of an array, which has no name, or a member of an object.
@@ -185,85 +182,66 @@ class JsonView::Iterator {
 public:
     JsonMember operator*() const;
     Iterator& operator++();
-    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+    bool operator==(const Iterator& other) const = default;
 
 private:
     friend class JsonView;
-    Iterator(const void* at, const char* texts, const Json* owner, std::size_t index)
-        : at_(at), texts_(texts), owner_(owner), index_(index) {}
+    Iterator(const Json* owner, std::size_t index) : owner_(owner), index_(index) {}
+    Iterator(Handle at, bool inObject) : at_(at), inObject_(inObject) {}
 
-    const void* at_;
-    const char* texts_;
-    const Json* owner_; ///< A tree's array or object,
-    std::size_t index_; ///< and the place of the entry in it.
+    JsonMember parsedMember() const;
+    void advanceParsed();
+
+    const Json* owner_ = nullptr; ///< A tree's array or object,
+    std::size_t index_ = 0;       ///< and the place of the entry in it;
+    Handle at_;                   ///< or else the fast parser's own iterator
+    bool inObject_ = false;       ///< over an array's entries or an object's members.
 };
 
-/// A whole JSON text read into one run of tokens, without a value built for each thing that it holds: the quick way
-/// to read a long text that is gone through only a few times, such as a checkpoint.
-class JsonTokens {
+/// A whole JSON text as the fast parser read it, without a value built for each thing that it holds: the quick way to
+/// read a long text that is gone through only a few times, such as a checkpoint. Its views stay sound as long as it
+/// lives, also when it is moved.
+class JsonDocument {
 public:
-    /// What a parse writes them with.
-    class Writer;
-
     /// Nothing unless the whole text is one sound value: the texts that Json::parse takes.
-    static std::optional<JsonTokens> parse(std::string_view text);
+    static std::optional<JsonDocument> parse(std::string_view text);
 
-    JsonView root() const { return {tokens_.front(), texts_.data()}; }
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+    ~JsonDocument();
+
+    JsonView root() const;
 
 private:
-    JsonTokens() = default;
+    struct Parsed;
+    explicit JsonDocument(std::unique_ptr<Parsed> parsed);
 
-    std::vector<JsonToken> tokens_;
-    std::string texts_;
+    std::unique_ptr<Parsed> parsed_;
 };
 
 inline double JsonView::number() const {
-    if (!texts_)
-        return node().number();
-    return token().type == Json::Type::Number ? token().number : 0;
+    if (inTree_)
+        return node_->number();
+    return type_ == Json::Type::Number ? number_ : 0;
 }
 
 inline std::string_view JsonView::text() const {
-    if (!texts_)
-        return node().text();
-    return token().type == Json::Type::Text ? slice(token().text) : std::string_view();
-}
-
-inline std::size_t JsonView::size() const {
-    if (!texts_)
-        return node().size();
-    return isArray() || isObject() ? token().count : 0;
-}
-
-inline JsonView::Iterator JsonView::begin() const {
-    if (!texts_)
-        return {node().items().data(), nullptr, &node(), 0};
-    return {&token() + 1, texts_, nullptr, 0};
-}
-
-inline JsonView::Iterator JsonView::end() const {
-    if (!texts_)
-        return {node().items().data() + node().size(), nullptr, &node(), node().size()};
-    return {&token() + token().span, texts_, nullptr, 0};
+    if (inTree_)
+        return node_->text();
+    return type_ == Json::Type::Text ? text_ : std::string_view();
 }
 
 inline JsonMember JsonView::Iterator::operator*() const {
-    if (!texts_) {
-        const Json& value = *static_cast<const Json*>(at_);
-        return {owner_->isObject() ? std::string_view(owner_->keyAt(index_)) : std::string_view(), value};
-    }
-    const JsonToken& token = *static_cast<const JsonToken*>(at_);
-    return {{texts_ + token.key.start, token.key.length}, {token, texts_}};
+    if (!owner_)
+        return parsedMember();
+    return {owner_->isObject() ? std::string_view(owner_->keyAt(index_)) : std::string_view(), owner_->items()[index_]};
 }
 
 inline JsonView::Iterator& JsonView::Iterator::operator++() {
-    if (!texts_) {
-        at_ = static_cast<const Json*>(at_) + 1;
+    if (owner_)
         ++index_;
-    } else {
-        const JsonToken* token = static_cast<const JsonToken*>(at_);
-        at_ = token + token->span;
-    }
+    else
+        advanceParsed();
     return *this;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kindMember = "object_index";
 constexpr std::string_view deactivatedMember = "deactivated";
+/// How many plans a record is held against before a plan is made for it.
+constexpr std::size_t plansTried = 4;
 
 /// While a snapshot is being put back: the instance that now stands for each recorded id.
 using Successors = std::unordered_map<InstanceId, Instance*>;
@@ -42,7 +44,7 @@ struct Snapshot::Contents {
         std::size_t firstValue; ///< Of the values that its plan picked.
     };
 
-    explicit Contents(JsonTokens read) : tokens(std::move(read)) {}
+    explicit Contents(JsonDocument read) : document(std::move(read)) {}
 
     /// Whether every record is sound.
     bool check();
@@ -51,7 +53,7 @@ struct Snapshot::Contents {
         return std::span(values).subspan(record.firstValue, plans[record.plan].size());
     }
 
-    JsonTokens tokens;
+    JsonDocument document;
     std::vector<Record> records;
     std::vector<MemberPlan> plans;
     std::vector<JsonView> values;
@@ -62,15 +64,32 @@ private:
         std::unique_ptr<Instance> instance;
         std::vector<std::size_t> plans;
     };
+    /// What the records of a plan have in common besides their names: the kind that they name, as they write it and at
+    /// which member, and whether they have a member that says they are deactivated. One for each plan.
+    struct Layout {
+        KindId kind;
+        std::string kindName;
+        std::size_t kindAt;
+        std::optional<std::size_t> deactivatedAt;
+        Instance* specimen;
+    };
 
     bool checkRecord(const JsonMember& record);
-    std::size_t pick(Specimen& specimen, JsonView record);
+    std::optional<std::size_t> planOf();
+    bool takesPlan(std::size_t plan) const;
+    std::size_t newPlan(KindId kind, Specimen& specimen);
+    /// The place of the first of the record's members with that name.
+    std::optional<std::size_t> firstNamed(std::string_view name) const;
 
     std::unordered_map<int, Specimen> specimens_;
+    std::vector<Layout> layouts_;
+    std::vector<JsonMember> members_; ///< Of the record being checked.
+    /// The plans that records took last, the latest first.
+    std::vector<std::size_t> recentPlans_;
 };
 
 bool Snapshot::Contents::check() {
-    const JsonView root = tokens.root();
+    const JsonView root = document.root();
     if (!root.isObject())
         return false;
     records.reserve(root.size());
@@ -78,6 +97,7 @@ bool Snapshot::Contents::check() {
         if (!checkRecord(record))
             return false;
     specimens_.clear();
+    layouts_.clear();
     std::vector<InstanceId> ids;
     ids.reserve(records.size());
     for (const Record& record : records)
@@ -87,41 +107,75 @@ bool Snapshot::Contents::check() {
 }
 
 bool Snapshot::Contents::checkRecord(const JsonMember& record) {
-    const KindId kind = findKind(record.value[kindMember].text());
     const std::optional<InstanceId> id = idNamed(record.key);
-    if (!id || !isWritten(kind) || !record.value.isObject())
+    if (!id || !record.value.isObject())
         return false;
+    members_.clear();
+    record.value.appendMembers(members_);
+    const std::optional<std::size_t> plan = planOf();
+    if (!plan)
+        return false;
+    const Layout& layout = layouts_[*plan];
+    const std::size_t firstValue = values.size();
+    plans[*plan].pick(members_, values);
+    records.push_back({.members = record.value,
+                       .id = *id,
+                       .kind = layout.kind,
+                       .deactivated = layout.deactivatedAt && members_[*layout.deactivatedAt].value.number() != 0,
+                       .plan = *plan,
+                       .firstValue = firstValue});
+    return Fields(*layout.specimen).accepts(valuesOf(records.back()), plans[*plan]);
+}
+
+/// The plan for the record's members, or nothing if they name no written kind. Records side by side mostly have the
+/// same names and kind as one of the few records before them, so the plans used last are tried first. Otherwise a
+/// kind's records come in a few lists of names (with the deactivation member and without), so a record is held against
+/// the last few plans of its kind only, also in a file made to hold many, before a plan is made for it.
+std::optional<std::size_t> Snapshot::Contents::planOf() {
+    for (auto recent = recentPlans_.begin(); recent != recentPlans_.end(); ++recent)
+        if (takesPlan(*recent)) {
+            std::rotate(recentPlans_.begin(), recent, recent + 1);
+            return recentPlans_.front();
+        }
+    const std::optional<std::size_t> kindAt = firstNamed(kindMember);
+    const KindId kind = findKind(kindAt ? members_[*kindAt].value.text() : std::string_view());
+    if (!isWritten(kind))
+        return std::nullopt;
     Specimen& specimen = specimens_[kind.index];
     if (!specimen.instance)
         specimen.instance = specimenOf(kind);
-    const std::size_t firstValue = values.size();
-    const std::size_t plan = pick(specimen, record.value);
-    records.push_back({.members = record.value,
-                       .id = *id,
-                       .kind = kind,
-                       .deactivated = record.value[deactivatedMember].number() != 0,
-                       .plan = plan,
-                       .firstValue = firstValue});
-    return Fields(*specimen.instance).accepts(valuesOf(records.back()), plans[plan]);
+    const std::size_t tried = std::min(specimen.plans.size(), plansTried);
+    const auto found = std::find_if(specimen.plans.rbegin(), specimen.plans.rbegin() + tried,
+                                    [&](std::size_t plan) { return plans[plan].fits(members_); });
+    const std::size_t plan = found != specimen.plans.rbegin() + tried ? *found : newPlan(kind, specimen);
+    if (recentPlans_.size() == plansTried)
+        recentPlans_.pop_back();
+    recentPlans_.insert(recentPlans_.begin(), plan);
+    return plan;
 }
 
-/// Picks the record's values with a plan of its kind, made for it if need be. A kind's records come in a few lists
-/// of names (with the deactivation member and without), so a record is held against the last few plans of its kind
-/// only, also in a file made to hold many.
-std::size_t Snapshot::Contents::pick(Specimen& specimen, JsonView record) {
-    constexpr std::size_t plansTried = 4;
-    const std::size_t tried = std::min(specimen.plans.size(), plansTried);
-    for (auto plan = specimen.plans.rbegin(); plan != specimen.plans.rbegin() + tried; ++plan)
-        if (plans[*plan].pick(record, values))
-            return *plan;
-    std::vector<JsonMember> members;
-    members.reserve(record.size());
-    for (const JsonMember member : record)
-        members.push_back(member);
+/// Whether the record names the same kind in the same words as the plan's records, and has their names.
+bool Snapshot::Contents::takesPlan(std::size_t plan) const {
+    const Layout& layout = layouts_[plan];
+    return layout.kindAt < members_.size() && members_[layout.kindAt].value.text() == layout.kindName &&
+           plans[plan].fits(members_);
+}
+
+std::size_t Snapshot::Contents::newPlan(KindId kind, Specimen& specimen) {
+    const std::size_t kindAt = firstNamed(kindMember).value();
     specimen.plans.push_back(plans.size());
-    plans.push_back(Fields(*specimen.instance).plan(members));
-    plans.back().pick(record, values);
+    plans.push_back(Fields(*specimen.instance).plan(members_));
+    layouts_.push_back({.kind = kind,
+                        .kindName = std::string(members_[kindAt].value.text()),
+                        .kindAt = kindAt,
+                        .deactivatedAt = firstNamed(deactivatedMember),
+                        .specimen = specimen.instance.get()});
     return plans.size() - 1;
+}
+
+std::optional<std::size_t> Snapshot::Contents::firstNamed(std::string_view name) const {
+    const auto found = std::ranges::find(members_, name, &JsonMember::key);
+    return found == members_.end() ? std::nullopt : std::optional<std::size_t>(found - members_.begin());
 }
 
 namespace {
@@ -254,19 +308,19 @@ std::string snapshotText(LeftAlone leftAlone) {
     return text;
 }
 
-std::optional<Snapshot> Snapshot::check(JsonTokens tokens) {
-    auto contents = std::make_shared<Contents>(std::move(tokens));
+std::optional<Snapshot> Snapshot::check(JsonDocument document) {
+    auto contents = std::make_shared<Contents>(std::move(document));
     if (!contents->check())
         return std::nullopt;
     return Snapshot(std::move(contents));
 }
 
 JsonView Snapshot::view() const {
-    return contents_->tokens.root();
+    return contents_->document.root();
 }
 
 Snapshot snapshotInstances(LeftAlone leftAlone) {
-    return Snapshot::check(JsonTokens::parse(snapshotText(leftAlone)).value()).value();
+    return Snapshot::check(JsonDocument::parse(snapshotText(leftAlone)).value()).value();
 }
 
 void restoreInstances(const Snapshot& snapshot, LeftAlone leftAlone, const std::function<void()>& alongside) {

@@ -14,15 +14,15 @@ using LeftAlone = bool (*)(KindId kind);
 std::string snapshotText(LeftAlone leftAlone);
 
 /// A snapshot's text read and found sound: every record names a written kind and every value fits its field. Its
-/// records are read straight from the text's tokens, each kind's fields matched to their names once. Copies share
+/// records are read straight from the parsed document, each kind's fields matched to their names once. Copies share
 /// what was read.
 class Snapshot {
 public:
     /// What was read, known only where a snapshot is read and put back.
     struct Contents;
 
-    /// Nothing unless the tokens hold a sound snapshot.
-    static std::optional<Snapshot> check(JsonTokens tokens);
+    /// Nothing unless the document holds a sound snapshot.
+    static std::optional<Snapshot> check(JsonDocument document);
 
     /// The records as they were read.
     JsonView view() const;

@@ -17,8 +17,8 @@ bool isKeeper(KindId kind) {
 
 /// The snapshot that a text holds, or nothing if it is refused.
 std::optional<Snapshot> snapshotOf(std::string_view text) {
-    std::optional<JsonTokens> tokens = JsonTokens::parse(text);
-    return tokens ? Snapshot::check(std::move(*tokens)) : std::nullopt;
+    std::optional<JsonDocument> document = JsonDocument::parse(text);
+    return document ? Snapshot::check(std::move(*document)) : std::nullopt;
 }
 
 TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
@@ -48,6 +48,18 @@ TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
     EXPECT_EQ(Fields(*held.get()).read().dump(), doomedBefore.dump());
     EXPECT_EQ(count<Block>(), 0) << "neither what came later nor what the creation handlers spawned";
     EXPECT_TRUE(keeper.alive());
+}
+
+TEST_F(Storage, ASnapshotKeepsWhatItReadWhenItsTextIsGoneAndOthersAreRead) {
+    spawn<Probe>({1, 2});
+    const std::string text = snapshotText(isKeeper);
+    const std::optional<Snapshot> kept = snapshotOf(std::string(text));
+    spawn<Probe>({3, 4});
+    const std::optional<Snapshot> later = snapshotOf(snapshotText(isKeeper));
+    ASSERT_TRUE(kept && later);
+    EXPECT_EQ(kept->view().dump(), text);
+    restoreInstances(*kept, isKeeper);
+    EXPECT_EQ(count<Probe>(), 1);
 }
 
 TEST_F(Storage, CreationHandlersCannotSpoilWhatIsRestored) {
@@ -99,12 +111,12 @@ TEST_F(Storage, DamagedSnapshotsAreRefused) {
           R"({"1": {"object_index": "OnlyNamed"}})", R"({"1": 3})", R"({"1": {"object_index": "Probe", "x": "left"}})",
           R"({"1": {"object_index": "Probe", "collection": ["lost"]}})",
           R"({"1": {"object_index": "Probe"}, "1": {"object_index": "Probe"}})"}) {
-        ASSERT_TRUE(JsonTokens::parse(text)) << text;
+        ASSERT_TRUE(JsonDocument::parse(text)) << text;
         EXPECT_FALSE(snapshotOf(text)) << text;
     }
     for (const std::string& text : {std::string(R"({"1": {)"), std::string("1e999"), std::string(100'000, '[')}) {
         EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
-        EXPECT_FALSE(JsonTokens::parse(text)) << text.substr(0, 10);
+        EXPECT_FALSE(JsonDocument::parse(text)) << text.substr(0, 10);
     }
 }
 
