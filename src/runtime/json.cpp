@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <utility>
 
@@ -135,6 +136,30 @@ private:
 struct JsonDocument::Parsed {
     simdjson::dom::document document;
     std::optional<Json> tree;
+
+    /// The document given back last, whose buffers a parse takes over rather than have fresh memory handed to it page
+    /// by page, or else a new one.
+    static std::unique_ptr<Parsed> take() {
+        std::unique_ptr<Parsed> parsed(spare().exchange(nullptr));
+        if (!parsed)
+            return std::make_unique<Parsed>();
+        parsed->tree.reset();
+        return parsed;
+    }
+
+    /// Keeps one document for the next parse, and frees any other.
+    static void giveBack(std::unique_ptr<Parsed> parsed) {
+        Parsed* none = nullptr;
+        if (spare().compare_exchange_strong(none, parsed.get()))
+            parsed.release();
+    }
+
+private:
+    /// Left to the end of the program.
+    static std::atomic<Parsed*>& spare() {
+        static std::atomic<Parsed*> kept = nullptr;
+        return kept;
+    }
 };
 
 /// Copies a view into a tree, building each value in its place.
@@ -194,8 +219,10 @@ struct ParsedJson {
 
 JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
-JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
-JsonDocument::~JsonDocument() = default;
+JsonDocument::~JsonDocument() {
+    if (parsed_)
+        Parsed::giveBack(std::move(parsed_));
+}
 
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     // The parser keeps its buffers from one text to the next; each document holds what it read.
@@ -204,7 +231,7 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    auto parsed = std::make_unique<Parsed>();
+    std::unique_ptr<Parsed> parsed = Parsed::take();
     simdjson::dom::element root;
     if (const simdjson::error_code error =
             parser.parse_into_document(parsed->document, text.data(), text.size()).get(root)) {

@@ -207,7 +207,6 @@ public:
     static std::optional<JsonDocument> parse(std::string_view text);
 
     JsonDocument(JsonDocument&&) noexcept;
-    JsonDocument& operator=(JsonDocument&&) noexcept;
     ~JsonDocument();
 
     JsonView root() const;
