@@ -86,10 +86,11 @@ Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std
     if (!room)
         return {.checkpoint = {}, .damagedFile = 0, .damage = "it names no room"};
 
-    std::optional<Json> instances = Json::parse(instancesText);
-    if (!instances)
+    std::optional<JsonDocument> instanceDocument = JsonDocument::parse(instancesText);
+    if (!instanceDocument)
         return {.checkpoint = {}, .damagedFile = 1, .damage = "it is not whole JSON"};
-    if (!isSoundSnapshot(*instances))
+    std::optional<Snapshot> instances = Snapshot::check(std::move(*instanceDocument));
+    if (!instances)
         return {.checkpoint = {}, .damagedFile = 1, .damage = "a record does not fit what it would be written to"};
     const std::optional<Json> globals = Json::parse(globalsText);
     if (!globals)
@@ -124,7 +125,7 @@ std::optional<Checkpoint> Checkpoint::read(std::string_view slot) {
 }
 
 void Checkpoint::write(std::string_view slot) const {
-    writeFiles(slot, room, viewCorner, instances.dump(), globals.dump());
+    writeFiles(slot, room, viewCorner, instances.view().dump(), globals.dump());
 }
 
 } // namespace palmora

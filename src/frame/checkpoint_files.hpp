@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/catalog.hpp"
+#include "runtime/snapshot.hpp"
 
 namespace palmora {
 
@@ -8,7 +9,7 @@ namespace palmora {
 struct Checkpoint {
     Room room;
     Point viewCorner;
-    Json instances;
+    Snapshot instances;
     Json globals;
 
     static Checkpoint ofThisMoment();

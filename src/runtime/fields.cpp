@@ -2,6 +2,8 @@
 
 #include "runtime/assets.hpp"
 
+#include <algorithm>
+
 namespace palmora {
 
 namespace {
@@ -19,22 +21,31 @@ private:
 /// Finds members by name, at once when they are asked for in the order in which they stand.
 class MemberCursor {
 public:
-    explicit MemberCursor(const Json& object) : object_(object) {}
+    explicit MemberCursor(std::span<const JsonMember> members) : members_(members) {}
 
-    const Json* find(std::string_view name) {
-        for (std::size_t tried = 0; tried < object_.size(); ++tried) {
+    /// The place of the member, or nothing.
+    std::optional<std::size_t> find(std::string_view name) {
+        for (std::size_t tried = 0; tried < members_.size(); ++tried) {
             const std::size_t index = next_;
-            next_ = next_ + 1 == object_.size() ? 0 : next_ + 1;
-            if (object_.keyAt(index) == name)
-                return &object_.at(index);
+            next_ = next_ + 1 == members_.size() ? 0 : next_ + 1;
+            if (members_[index].key == name)
+                return index;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
 private:
-    const Json& object_;
+    std::span<const JsonMember> members_;
     std::size_t next_ = 0;
 };
+
+std::vector<JsonMember> membersOf(JsonView object) {
+    std::vector<JsonMember> members;
+    members.reserve(object.size());
+    for (const JsonMember member : object)
+        members.push_back(member);
+    return members;
+}
 
 template <class Named>
 Json nameToJson(Named value) {
@@ -43,7 +54,7 @@ Json nameToJson(Named value) {
 }
 
 template <class Named>
-bool nameFromJson(const Json& json, Named& value, Named (*find)(std::string_view)) {
+bool nameFromJson(JsonView json, Named& value, Named (*find)(std::string_view)) {
     value = json.isText() ? find(json.text()) : Named{};
     return value || json.isNull();
 }
@@ -76,58 +87,67 @@ std::optional<Field> Fields::find(std::string_view wanted) const {
     return found;
 }
 
-bool Fields::offer(const Json& object, bool (Field::*take)(const Json&) const) const {
+bool Fields::offer(JsonView object, bool (Field::*take)(JsonView) const) const {
     if (!object.isObject())
         return false;
+    const std::vector<JsonMember> members = membersOf(object);
     bool allFit = true;
-    MemberCursor members(object);
+    MemberCursor cursor(members);
     Visiting visitor([&](std::string_view name, Field field) {
-        if (const Json* value = members.find(name))
-            allFit &= (field.*take)(*value);
+        if (const std::optional<std::size_t> member = cursor.find(name))
+            allFit &= (field.*take)(members[*member].value);
     });
     visit_(object_, visitor);
     return allFit;
 }
 
-bool Fields::offer(const Json& object, bool (Field::*take)(const Json&) const, MemberPlan& plan) const {
-    const void* names = object.namesIdentity();
-    if (!object.isObject() || !names)
-        return offer(object, take);
-    char* const start = static_cast<char*>(object_);
-    bool allFit = true;
-    if (plan.names == names) {
-        for (const MemberPlan::Step& step : plan.steps)
-            allFit &= (Field{start + step.offset, step.access}.*take)(object.at(step.member));
-        return allFit;
-    }
-    plan = {.names = names, .steps = {}};
-    MemberCursor members(object);
-    Visiting visitor([&](std::string_view name, Field field) {
-        const Json* value = members.find(name);
-        if (!value)
-            return;
-        const std::size_t member = static_cast<std::size_t>(value - &object.at(0));
-        plan.steps.push_back({static_cast<char*>(field.address) - start, field.access, member});
-        allFit &= (field.*take)(*value);
-    });
-    visit_(object_, visitor);
-    return allFit;
-}
-
-bool Fields::accepts(const Json& object) const {
+bool Fields::accepts(JsonView object) const {
     return offer(object, &Field::accepts);
 }
 
-bool Fields::write(const Json& object) const {
+bool Fields::write(JsonView object) const {
     return offer(object, &Field::write);
 }
 
-bool Fields::accepts(const Json& object, MemberPlan& plan) const {
-    return offer(object, &Field::accepts, plan);
+MemberPlan Fields::plan(std::span<const JsonMember> members) const {
+    MemberPlan plan;
+    plan.names_.reserve(members.size());
+    for (const JsonMember member : members)
+        plan.names_.emplace_back(member.key);
+    char* const start = static_cast<char*>(object_);
+    MemberCursor cursor(members);
+    Visiting visitor([&](std::string_view name, Field field) {
+        if (const std::optional<std::size_t> member = cursor.find(name))
+            plan.steps_.push_back({static_cast<char*>(field.address) - start, field.access, *member});
+    });
+    visit_(object_, visitor);
+    return plan;
 }
 
-bool Fields::write(const Json& object, MemberPlan& plan) const {
-    return offer(object, &Field::write, plan);
+bool Fields::offer(std::span<const JsonView> values, const MemberPlan& plan, bool writing) const {
+    char* const start = static_cast<char*>(object_);
+    bool allFit = true;
+    const JsonView* value = values.data();
+    for (const MemberPlan::Step& step : plan.steps_)
+        allFit &= step.access->write(writing ? start + step.offset : nullptr, *value++);
+    return allFit;
+}
+
+bool Fields::accepts(std::span<const JsonView> values, const MemberPlan& plan) const {
+    return offer(values, plan, false);
+}
+
+bool Fields::write(std::span<const JsonView> values, const MemberPlan& plan) const {
+    return offer(values, plan, true);
+}
+
+bool MemberPlan::fits(std::span<const JsonMember> members) const {
+    return std::ranges::equal(members, names_, {}, &JsonMember::key);
+}
+
+void MemberPlan::pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const {
+    for (const Step& step : steps_)
+        values.push_back(members[step.member].value);
 }
 
 Json toJson(double value) {
@@ -178,57 +198,57 @@ Json toJson(Room value) {
     return nameToJson(value);
 }
 
-bool fromJson(const Json& json, double& value) {
+bool fromJson(JsonView json, double& value) {
     value = json.number();
     return json.isNumber();
 }
 
-bool fromJson(const Json& json, int& value) {
+bool fromJson(JsonView json, int& value) {
     value = json.integer();
     return json.isNumber();
 }
 
-bool fromJson(const Json& json, bool& value) {
+bool fromJson(JsonView json, bool& value) {
     value = json.number() >= 0.5;
     return json.isNumber();
 }
 
-bool fromJson(const Json& json, std::string& value) {
+bool fromJson(JsonView json, std::string& value) {
     value = json.text();
     return json.isText();
 }
 
-bool fromJson(const Json& json, Point& value) {
+bool fromJson(JsonView json, Point& value) {
     return json.isArray() && json.size() == 2 && fromJson(json.at(0), value.x) && fromJson(json.at(1), value.y);
 }
 
-bool fromJson(const Json& json, Colour& value) {
+bool fromJson(JsonView json, Colour& value) {
     value = Colour::unpack(static_cast<std::uint32_t>(json.integer()));
     return json.isNumber();
 }
 
-bool fromJson(const Json& json, Sprite& value) {
+bool fromJson(JsonView json, Sprite& value) {
     // A captured picture may have been freed since it was stored. That is no damage: it reads as none.
     return nameFromJson(json, value, findSprite) || json.text().starts_with(capturedPrefix);
 }
 
-bool fromJson(const Json& json, Sound& value) {
+bool fromJson(JsonView json, Sound& value) {
     return nameFromJson(json, value, findSound);
 }
 
-bool fromJson(const Json& json, Song& value) {
+bool fromJson(JsonView json, Song& value) {
     return nameFromJson(json, value, findSong);
 }
 
-bool fromJson(const Json& json, Font& value) {
+bool fromJson(JsonView json, Font& value) {
     return nameFromJson(json, value, findFont);
 }
 
-bool fromJson(const Json& json, KindId& value) {
+bool fromJson(JsonView json, KindId& value) {
     return nameFromJson(json, value, findKind);
 }
 
-bool fromJson(const Json& json, Room& value) {
+bool fromJson(JsonView json, Room& value) {
     return nameFromJson(json, value, findRoom);
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/maths.hpp"
 
 #include <array>
+#include <span>
 
 // One list of fields per kind serves checkpoints, room files and the playtest tool.
 // A field may be a number, bool, enum, string, Point, Colour, asset, KindId, Room, Ref or a struct with
@@ -35,7 +36,7 @@ struct Field {
     struct Access {
         Json (*read)(const void* field);
         /// With a null field, only answers whether the value would do.
-        bool (*write)(void* field, const Json& value);
+        bool (*write)(void* field, const JsonView& value);
         /// Writes the text of what read gives.
         void (*print)(JsonWriter& writer, const void* field);
     };
@@ -44,9 +45,9 @@ struct Field {
 
     Json read() const { return access->read(address); }
     void print(JsonWriter& writer) const { access->print(writer, address); }
-    bool accepts(const Json& value) const { return access->write(nullptr, value); }
+    bool accepts(JsonView value) const { return access->write(nullptr, value); }
     /// Leaves the field alone and answers false if the value does not fit it.
-    bool write(const Json& value) const { return access->write(address, value); }
+    bool write(JsonView value) const { return access->write(address, value); }
 };
 
 template <class T>
@@ -68,17 +69,30 @@ protected:
     ~FieldVisitor() = default;
 };
 
-/// Which members of an object went to which fields of one kind, found by name once and then taken again for each
-/// object that shares its list of names, as the records of one kind in a parsed checkpoint do. A plan is only ever
-/// used for objects of the one kind that it was made for, whose fields all stand in the same places.
-struct MemberPlan {
+class Fields;
+
+/// Which members of an object go to which fields of one kind, found by name once and then taken again for each object
+/// whose members have the same names in the same order, as the records of one kind in a checkpoint mostly have. A plan
+/// is only ever used for objects of the kind that it was made for, whose fields all stand in the same places.
+class MemberPlan {
+public:
+    /// Whether the members have the names of those that the plan was made for, in their order.
+    bool fits(std::span<const JsonMember> members) const;
+    /// Appends the values of members that fit the plan that go to fields, in the order in which the fields are visited.
+    void pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const;
+    /// How many values it picks.
+    std::size_t size() const { return steps_.size(); }
+
+private:
+    friend class Fields;
     struct Step {
         std::ptrdiff_t offset; ///< Of the field from the start of the object.
         const Field::Access* access;
         std::size_t member;
     };
-    const void* names = nullptr;
-    std::vector<Step> steps; ///< In the order in which the fields are visited; those without a member are left out.
+
+    std::vector<std::string> names_;
+    std::vector<Step> steps_; ///< In the order in which the fields are visited; those without a member are left out.
 };
 
 /// Any object that has a field list: an instance, the globals, a record.
@@ -95,16 +109,19 @@ public:
     void printMembers(JsonWriter& writer) const;
     std::optional<Field> find(std::string_view name) const;
     /// Whether every member of the object that names a field fits it. Other members are ignored.
-    bool accepts(const Json& object) const;
+    bool accepts(JsonView object) const;
     /// Writes every field that the object names and fits, and answers whether all fitted.
-    bool write(const Json& object) const;
-    /// The same, with a plan kept for objects of one kind only.
-    bool accepts(const Json& object, MemberPlan& plan) const;
-    bool write(const Json& object, MemberPlan& plan) const;
+    bool write(JsonView object) const;
+
+    /// The plan for objects with the names of these members, in their order.
+    MemberPlan plan(std::span<const JsonMember> members) const;
+    /// The same as accepts and write, for the values that the plan picked from an object that it fits.
+    bool accepts(std::span<const JsonView> values, const MemberPlan& plan) const;
+    bool write(std::span<const JsonView> values, const MemberPlan& plan) const;
 
 private:
-    bool offer(const Json& object, bool (Field::*take)(const Json&) const) const;
-    bool offer(const Json& object, bool (Field::*take)(const Json&) const, MemberPlan& plan) const;
+    bool offer(JsonView object, bool (Field::*take)(JsonView) const) const;
+    bool offer(std::span<const JsonView> values, const MemberPlan& plan, bool writing) const;
 
     void* object_;
     void (*visit_)(void*, FieldVisitor&);
@@ -123,18 +140,18 @@ Json toJson(Song value);
 Json toJson(Font value);
 Json toJson(KindId value);
 Json toJson(Room value);
-bool fromJson(const Json& json, double& value);
-bool fromJson(const Json& json, int& value);
-bool fromJson(const Json& json, bool& value);
-bool fromJson(const Json& json, std::string& value);
-bool fromJson(const Json& json, Point& value);
-bool fromJson(const Json& json, Colour& value);
-bool fromJson(const Json& json, Sprite& value);
-bool fromJson(const Json& json, Sound& value);
-bool fromJson(const Json& json, Song& value);
-bool fromJson(const Json& json, Font& value);
-bool fromJson(const Json& json, KindId& value);
-bool fromJson(const Json& json, Room& value);
+bool fromJson(JsonView json, double& value);
+bool fromJson(JsonView json, int& value);
+bool fromJson(JsonView json, bool& value);
+bool fromJson(JsonView json, std::string& value);
+bool fromJson(JsonView json, Point& value);
+bool fromJson(JsonView json, Colour& value);
+bool fromJson(JsonView json, Sprite& value);
+bool fromJson(JsonView json, Sound& value);
+bool fromJson(JsonView json, Song& value);
+bool fromJson(JsonView json, Font& value);
+bool fromJson(JsonView json, KindId& value);
+bool fromJson(JsonView json, Room& value);
 
 template <class T>
 concept Enum = std::is_enum_v<T>;
@@ -145,7 +162,7 @@ Json toJson(T value) {
 }
 
 template <Enum T>
-bool fromJson(const Json& json, T& value) {
+bool fromJson(JsonView json, T& value) {
     value = static_cast<T>(json.integer());
     return json.isNumber();
 }
@@ -159,7 +176,7 @@ Json toJson(const T& value) {
 }
 
 template <Record T>
-bool fromJson(const Json& json, T& value) {
+bool fromJson(JsonView json, T& value) {
     return Fields(value).write(json);
 }
 
@@ -177,13 +194,14 @@ Json toJson(const T& list) {
 }
 
 template <List T>
-bool fromJson(const Json& json, T& list) {
+bool fromJson(JsonView json, T& list) {
     if constexpr (requires { list.resize(0); })
         list.resize(json.size());
     if (!json.isArray() || json.size() > list.size())
         return false;
-    for (std::size_t i = 0; i < json.size(); ++i)
-        if (!fromJson(json.at(i), list[i]))
+    auto entry = list.begin();
+    for (const JsonMember stored : json)
+        if (!fromJson(stored.value, *entry++))
             return false;
     return true;
 }
@@ -194,7 +212,7 @@ Json toJson(const std::optional<T>& value) {
 }
 
 template <class T>
-bool fromJson(const Json& json, std::optional<T>& value) {
+bool fromJson(JsonView json, std::optional<T>& value) {
     value.reset();
     return json.isNull() || fromJson(json, value.emplace());
 }
@@ -220,7 +238,7 @@ inline constexpr Field::Access accessTo{
         const Value& value = *static_cast<const T*>(field);
         return toJson(value);
     },
-    [](void* field, const Json& json) {
+    [](void* field, const JsonView& json) {
         Value value{};
         if (!fromJson(json, value))
             return false;

@@ -239,7 +239,7 @@ Property<T, affects>& Property<T, affects>::operator=(T value) {
 Instance* findInstance(InstanceId id);
 
 namespace detail {
-bool readReference(const Json& json, InstanceId& id);
+bool readReference(JsonView json, InstanceId& id);
 }
 
 /// A field that names another instance, and reads as empty once that is gone: `if (objLamp* lit = lamp.get())`.
@@ -262,7 +262,7 @@ public:
     friend bool operator==(Ref, Ref) = default;
 
     friend Json toJson(Ref ref) { return toJson(ref ? ref.id_ : noInstance); }
-    friend bool fromJson(const Json& json, Ref& ref) { return detail::readReference(json, ref.id_); }
+    friend bool fromJson(JsonView json, Ref& ref) { return detail::readReference(json, ref.id_); }
 
 private:
     InstanceId id_ = noInstance;

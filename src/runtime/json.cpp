@@ -7,6 +7,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <utility>
 
 namespace palmora {
 
@@ -17,18 +20,77 @@ const Json nothing;
 /// Values are copied and freed recursively, so a damaged file must not nest without end.
 constexpr int maxDepth = 64;
 
-/// Builds a Json straight from the events of the library's parser, which reads the numbers that the fast one cannot
-/// hold.
-class Builder final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    Json result;
+using simdjson::dom::element_type;
 
-    bool null() override { return place({}); }
+/// The handles that a view keeps, as the parser's own.
+template <class Handle>
+Handle handleOf(JsonView::Handle handle) {
+    static_assert(sizeof(Handle) == sizeof(JsonView::Handle) && std::is_trivially_copyable_v<Handle>);
+    return std::bit_cast<Handle>(handle);
+}
+
+template <class Handle>
+JsonView::Handle viewOf(Handle handle) {
+    return std::bit_cast<JsonView::Handle>(handle);
+}
+
+// The containers that values are, by value: the library hands them out inside a result that is a temporary.
+simdjson::dom::array arrayOf(simdjson::dom::element value) {
+    const simdjson::dom::array array = value.get_array().value_unsafe();
+    return array;
+}
+
+simdjson::dom::object objectOf(simdjson::dom::element value) {
+    const simdjson::dom::object object = value.get_object().value_unsafe();
+    return object;
+}
+
+double numberOf(simdjson::dom::element value) {
+    switch (value.type()) {
+    case element_type::INT64: return static_cast<double>(value.get_int64().value_unsafe());
+    case element_type::UINT64: return static_cast<double>(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE: return value.get_double().value_unsafe();
+    case element_type::BOOL: return value.get_bool().value_unsafe() ? 1 : 0;
+    default: return 0;
+    }
+}
+
+/// Whether containers nest no more than `depth` deep. The document's tape is gone through once from end to end: each
+/// array or object is a word where it opens and one where it closes, a number two words, and all else one.
+bool nestsWithin(const simdjson::dom::document& document, int depth) {
+    const std::uint64_t* const tape = document.tape.get();
+    const std::size_t rootEnd = tape[0] & simdjson::internal::JSON_VALUE_MASK;
+    int open = 0;
+    for (std::size_t word = 1; word < rootEnd; ++word) {
+        switch (static_cast<char>(tape[word] >> 56)) {
+        case '[':
+        case '{':
+            if (++open > depth)
+                return false;
+            break;
+        case ']':
+        case '}': --open; break;
+        case 'l':
+        case 'u':
+        case 'd': ++word; break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+/// Builds a tree straight from the events of the library's parser, which reads the numbers that the fast one cannot
+/// hold.
+class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json take() && { return std::move(root_); }
+
+    bool null() override { return place(Json()); }
     bool boolean(bool value) override { return place(value ? 1.0 : 0.0); }
     bool number_integer(number_integer_t value) override { return place(static_cast<double>(value)); }
     bool number_unsigned(number_unsigned_t value) override { return place(static_cast<double>(value)); }
     bool number_float(number_float_t value, const string_t&) override { return place(value); }
-    bool string(string_t& value) override { return place(value); }
+    bool string(string_t& value) override { return place(Json(std::move(value))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open(Json::object()); }
     bool start_array(std::size_t) override { return open(Json::array()); }
@@ -36,26 +98,26 @@ public:
     bool end_array() override { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
     bool key(string_t& name) override {
-        key_ = name;
+        key_ = std::move(name);
         return true;
     }
 
 private:
-    Json& store(Json value) {
+    /// Places the value in the container that is open, under the name that came before it in an object.
+    Json& put(Json value) {
         if (open_.empty())
-            return result = std::move(value);
-        Json& parent = *open_.back();
-        return parent.isArray() ? parent.push(std::move(value)) : parent.add(key_, std::move(value));
+            return root_ = std::move(value);
+        Json& container = *open_.back();
+        return container.isObject() ? container.add(std::exchange(key_, {}), std::move(value))
+                                    : container.push(std::move(value));
     }
     bool place(Json value) {
-        store(std::move(value));
+        put(std::move(value));
         return true;
     }
+    /// Answers false once containers nest too deeply.
     bool open(Json container) {
-        // Neighbours in these files tend to be alike, and sparing the regrowth halves the time to read a checkpoint.
-        if (!open_.empty() && open_.back()->size() > 0)
-            container.reserve(open_.back()->items().back().size());
-        open_.push_back(&store(std::move(container)));
+        open_.push_back(&put(std::move(container)));
         return open_.size() <= std::size_t(maxDepth);
     }
     bool close() {
@@ -63,90 +125,273 @@ private:
         return true;
     }
 
-    std::vector<Json*> open_;
+    Json root_;
+    std::vector<Json*> open_; ///< Each the last entry of the one before, so that none of them moves.
     std::string key_;
 };
 
 } // namespace
 
-/// Copies what the fast parser has checked into a Json, building each value in its place, and refuses only what nests
-/// too deeply.
+/// The fast parser's document, or for a text that holds an integer too long for it, a tree.
+struct JsonDocument::Parsed {
+    simdjson::dom::document document;
+    std::optional<Json> tree;
+
+    /// The document given back last, whose buffers a parse takes over rather than have fresh memory handed to it page
+    /// by page, or else a new one.
+    static std::unique_ptr<Parsed> take() {
+        std::unique_ptr<Parsed> parsed(spare().exchange(nullptr));
+        if (!parsed)
+            return std::make_unique<Parsed>();
+        parsed->tree.reset();
+        return parsed;
+    }
+
+    /// Keeps one document for the next parse, and frees any other.
+    static void giveBack(std::unique_ptr<Parsed> parsed) {
+        Parsed* none = nullptr;
+        if (spare().compare_exchange_strong(none, parsed.get()))
+            parsed.release();
+    }
+
+private:
+    /// Left to the end of the program.
+    static std::atomic<Parsed*>& spare() {
+        static std::atomic<Parsed*> kept = nullptr;
+        return kept;
+    }
+};
+
+/// Copies a view into a tree, building each value in its place.
 struct ParsedJson {
     using Names = Json::Payload::Names;
 
+    static Json tree(JsonView value) {
+        Json tree;
+        std::shared_ptr<Names> noNeighbour;
+        copy(value, tree, noNeighbour);
+        return tree;
+    }
+
     /// `neighbour` holds the names of the object copied last beside this value, and then this one's, if it is one.
-    static bool copy(simdjson::dom::element element, Json& into, int depth, std::shared_ptr<Names>& neighbour) {
-        using simdjson::dom::element_type;
-        switch (element.type()) {
-        case element_type::ARRAY: {
-            if (depth == maxDepth)
-                return false;
-            const simdjson::dom::array array = element.get_array().value_unsafe();
-            into.type_ = Json::Type::Array;
-            std::vector<Json>& entries = into.payload().items;
-            entries.resize(array.size());
-            Json* entry = entries.data();
+    static void copy(JsonView value, Json& into, std::shared_ptr<Names>& neighbour) {
+        into.type_ = value.type();
+        switch (value.type()) {
+        case Json::Type::Null: return;
+        case Json::Type::Number: into.number_ = value.number(); return;
+        case Json::Type::Text: into.payload().text = value.text(); return;
+        case Json::Type::Array:
+        case Json::Type::Object: {
+            Json::Payload& contents = into.payload();
+            contents.items.resize(value.size());
+            if (value.isObject())
+                contents.keys = namesOf(value, neighbour);
+            Json* entry = contents.items.data();
             std::shared_ptr<Names> lastNames;
-            for (const simdjson::dom::element parsed : array)
-                if (!copy(parsed, *entry++, depth + 1, lastNames))
-                    return false;
-            return true;
+            for (const JsonMember member : value)
+                copy(member.value, *entry++, lastNames);
+            return;
         }
-        case element_type::OBJECT: {
-            if (depth == maxDepth)
-                return false;
-            const simdjson::dom::object object = element.get_object().value_unsafe();
-            into.type_ = Json::Type::Object;
-            Json::Payload& members = into.payload();
-            members.items.resize(object.size());
-            members.keys = namesOf(object, neighbour);
-            Json* value = members.items.data();
-            std::shared_ptr<Names> lastNames;
-            for (const simdjson::dom::key_value_pair member : object)
-                if (!copy(member.value, *value++, depth + 1, lastNames))
-                    return false;
-            return true;
         }
-        case element_type::INT64: return number(into, static_cast<double>(element.get_int64().value_unsafe()));
-        case element_type::UINT64: return number(into, static_cast<double>(element.get_uint64().value_unsafe()));
-        case element_type::DOUBLE: return number(into, element.get_double().value_unsafe());
-        case element_type::BOOL: return number(into, element.get_bool().value_unsafe() ? 1 : 0);
-        case element_type::STRING:
-            into.type_ = Json::Type::Text;
-            into.payload().text = element.get_string().value_unsafe();
-            return true;
-        case element_type::NULL_VALUE: return true;
-        }
-        return false;
     }
 
     /// The neighbour's names if they are this object's, in the same order, or else a list of its own.
-    static std::shared_ptr<Names> namesOf(simdjson::dom::object object, std::shared_ptr<Names>& neighbour) {
+    static std::shared_ptr<Names> namesOf(JsonView object, std::shared_ptr<Names>& neighbour) {
         if (!neighbour || !sameNames(object, *neighbour)) {
             neighbour = std::make_shared<Names>();
             neighbour->reserve(object.size());
-            for (const simdjson::dom::key_value_pair member : object)
+            for (const JsonMember member : object)
                 neighbour->emplace_back(member.key);
         }
         return neighbour;
     }
 
-    static bool sameNames(simdjson::dom::object object, const Names& names) {
+    static bool sameNames(JsonView object, const Names& names) {
         if (object.size() != names.size())
             return false;
         const std::string* name = names.data();
-        for (const simdjson::dom::key_value_pair member : object)
+        for (const JsonMember member : object)
             if (member.key != *name++)
                 return false;
         return true;
     }
-
-    static bool number(Json& into, double value) {
-        into.type_ = Json::Type::Number;
-        into.number_ = value;
-        return true;
-    }
 };
+
+JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() {
+    if (parsed_)
+        Parsed::giveBack(std::move(parsed_));
+}
+
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
+    // The parser keeps its buffers from one text to the next; each document holds what it read.
+    thread_local simdjson::dom::parser parser;
+    // The library's parser skips a byte order mark, as editors write one.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    std::unique_ptr<Parsed> parsed = Parsed::take();
+    simdjson::dom::element root;
+    if (const simdjson::error_code error =
+            parser.parse_into_document(parsed->document, text.data(), text.size()).get(root)) {
+        // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
+        // text at a zero byte, which no JSON text holds.
+        if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        TreeBuilder builder;
+        if (!nlohmann::json::sax_parse(text, &builder))
+            return std::nullopt;
+        parsed->tree = std::move(builder).take();
+    } else if (!nestsWithin(parsed->document, maxDepth)) {
+        return std::nullopt;
+    }
+    return JsonDocument(std::move(parsed));
+}
+
+JsonView JsonDocument::root() const {
+    if (parsed_->tree)
+        return *parsed_->tree;
+    return JsonView::parsed(viewOf(parsed_->document.root()));
+}
+
+std::optional<Json> Json::parse(std::string_view text) {
+    const std::optional<JsonDocument> document = JsonDocument::parse(text);
+    if (!document)
+        return std::nullopt;
+    return document->root().tree();
+}
+
+int JsonView::integer() const {
+    return roundToInt(number());
+}
+
+JsonView JsonView::parsed(Handle handle) {
+    const simdjson::dom::element value = handleOf<simdjson::dom::element>(handle);
+    JsonView view;
+    switch (value.type()) {
+    case element_type::ARRAY:
+        view.type_ = Json::Type::Array;
+        view.container_ = handle;
+        break;
+    case element_type::OBJECT:
+        view.type_ = Json::Type::Object;
+        view.container_ = handle;
+        break;
+    case element_type::STRING:
+        view.type_ = Json::Type::Text;
+        view.text_ = value.get_string().value_unsafe();
+        break;
+    case element_type::NULL_VALUE: break;
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+    case element_type::BOOL:
+        view.type_ = Json::Type::Number;
+        view.number_ = numberOf(value);
+        break;
+    }
+    return view;
+}
+
+std::size_t JsonView::parsedSize() const {
+    switch (type_) {
+    case Json::Type::Array: return arrayOf(handleOf<simdjson::dom::element>(container_)).size();
+    case Json::Type::Object: return objectOf(handleOf<simdjson::dom::element>(container_)).size();
+    default: return 0;
+    }
+}
+
+void JsonView::appendMembers(std::vector<JsonMember>& members) const {
+    if (inTree_ || !(isArray() || isObject())) {
+        for (const JsonMember member : *this)
+            members.push_back(member);
+    } else if (isObject()) {
+        for (const simdjson::dom::key_value_pair member : objectOf(handleOf<simdjson::dom::element>(container_)))
+            members.push_back({member.key, parsed(viewOf(member.value))});
+    } else {
+        for (const simdjson::dom::element entry : arrayOf(handleOf<simdjson::dom::element>(container_)))
+            members.push_back({{}, parsed(viewOf(entry))});
+    }
+}
+
+JsonView::Iterator JsonView::begin() const {
+    if (inTree_)
+        return {node_, 0};
+    switch (type_) {
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).begin()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).begin()), true};
+    default: return {Handle{}, false};
+    }
+}
+
+JsonView::Iterator JsonView::end() const {
+    if (inTree_)
+        return {node_, node_->size()};
+    switch (type_) {
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).end()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).end()), true};
+    default: return {Handle{}, false};
+    }
+}
+
+JsonMember JsonView::Iterator::parsedMember() const {
+    if (!inObject_)
+        return {{}, parsed(viewOf(*handleOf<simdjson::dom::array::iterator>(at_)))};
+    const auto member = handleOf<simdjson::dom::object::iterator>(at_);
+    return {member.key(), parsed(viewOf(member.value()))};
+}
+
+void JsonView::Iterator::advanceParsed() {
+    if (inObject_)
+        at_ = viewOf(++handleOf<simdjson::dom::object::iterator>(at_));
+    else
+        at_ = viewOf(++handleOf<simdjson::dom::array::iterator>(at_));
+}
+
+/// The entry or member at that place, or nothing past the end.
+std::optional<JsonMember> JsonView::memberAt(std::size_t index) const {
+    if (index >= size())
+        return std::nullopt;
+    Iterator member = begin();
+    while (index-- > 0)
+        ++member;
+    return *member;
+}
+
+std::string_view JsonView::keyAt(std::size_t index) const {
+    if (inTree_)
+        return node_->keyAt(index);
+    const std::optional<JsonMember> member = memberAt(index);
+    return member ? member->key : std::string_view();
+}
+
+JsonView JsonView::at(std::size_t index) const {
+    if (inTree_)
+        return node_->at(index);
+    const std::optional<JsonMember> member = memberAt(index);
+    return member ? member->value : JsonView(noEntry);
+}
+
+JsonView JsonView::operator[](std::string_view key) const {
+    if (inTree_)
+        return (*node_)[key];
+    if (isObject())
+        for (const JsonMember member : *this)
+            if (member.key == key)
+                return member.value;
+    return nothing;
+}
+
+Json JsonView::tree() const {
+    return inTree_ ? *node_ : ParsedJson::tree(*this);
+}
+
+std::string JsonView::dump() const {
+    std::string out;
+    JsonWriter(out).value(*this);
+    return out;
+}
 
 Json::Json(std::string text) : type_(Type::Text) {
     payload().text = std::move(text);
@@ -181,31 +426,6 @@ Json Json::object(std::size_t expectedMembers) {
     json.type_ = Type::Object;
     json.reserve(expectedMembers);
     return json;
-}
-
-std::optional<Json> Json::parse(std::string_view text) {
-    // The parser keeps its buffers from one text to the next.
-    thread_local simdjson::dom::parser parser;
-    // The library's parser skips a byte order mark, as editors write one.
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    simdjson::dom::element root;
-    if (const simdjson::error_code error = parser.parse(text.data(), text.size()).get(root)) {
-        // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
-        // text at a zero byte, which no JSON text holds.
-        if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)
-            return std::nullopt;
-        Builder builder;
-        if (!nlohmann::json::sax_parse(text, &builder))
-            return std::nullopt;
-        return std::move(builder.result);
-    }
-    Json result;
-    std::shared_ptr<Json::Payload::Names> noNeighbour;
-    if (!ParsedJson::copy(root, result, 0, noNeighbour))
-        return std::nullopt;
-    return result;
 }
 
 std::string Json::dump() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +47,6 @@ public:
     const std::string& keyAt(std::size_t index) const;
     const Json& at(std::size_t index) const;
     const Json& operator[](std::string_view key) const;
-    /// The same for two objects exactly when they share one list of names: no members, or alike neighbours of a parse.
-    const void* namesIdentity() const;
 
     void reserve(std::size_t count);
     Json& push(Json value);
@@ -109,12 +108,140 @@ inline const Json& Json::at(std::size_t index) const {
     return index < entries.size() ? entries[index] : noEntry;
 }
 
-inline const void* Json::namesIdentity() const {
-    return payload_ ? payload_->keys.get() : nullptr;
-}
-
 inline const std::string& Json::keyAt(std::size_t index) const {
     return (*payload_->keys)[index];
+}
+
+struct JsonMember;
+
+/// A value to be read, wherever it stands: in a tree of values or in a document that the fast parser read. It reads as
+/// Json does, with an empty answer for the wrong type or an absent member. A parsed value's type, and its number or
+/// text, are read when the view is made, for they are what is most asked for.
+class JsonView {
+public:
+    class Iterator;
+    /// The fast parser's handle of a value in its document, or of a place among the entries of one, kept as its bytes.
+    struct Handle {
+        const void* document = nullptr;
+        std::size_t index = 0;
+        bool operator==(const Handle&) const = default;
+    };
+
+    JsonView(const Json& value) : inTree_(true), node_(&value) {}
+
+    Json::Type type() const { return inTree_ ? node_->type() : type_; }
+    bool isNull() const { return type() == Json::Type::Null; }
+    bool isNumber() const { return type() == Json::Type::Number; }
+    bool isText() const { return type() == Json::Type::Text; }
+    bool isArray() const { return type() == Json::Type::Array; }
+    bool isObject() const { return type() == Json::Type::Object; }
+
+    double number() const;
+    int integer() const;
+    std::string_view text() const;
+
+    /// The entries of an array, or the members of an object, in their order.
+    Iterator begin() const;
+    Iterator end() const;
+    std::size_t size() const { return inTree_ ? node_->size() : parsedSize(); }
+    /// Appends the entries or members, as going through them gives them, all in one go.
+    void appendMembers(std::vector<JsonMember>& members) const;
+    std::string_view keyAt(std::size_t index) const;
+    JsonView at(std::size_t index) const;
+    JsonView operator[](std::string_view key) const;
+
+    /// The value as a tree of its own.
+    Json tree() const;
+    std::string dump() const;
+
+private:
+    friend class JsonDocument;
+    JsonView() : node_(nullptr) {}
+    /// The view of a value that the fast parser read.
+    static JsonView parsed(Handle value);
+    std::size_t parsedSize() const;
+    std::optional<JsonMember> memberAt(std::size_t index) const;
+
+    bool inTree_ = false;
+    Json::Type type_ = Json::Type::Null; ///< Of a parsed value.
+    union {
+        const Json* node_;      ///< In a tree;
+        double number_;         ///< or else a parsed number,
+        std::string_view text_; ///< text,
+        Handle container_;      ///< or array or object.
+    };
+};
+
+/// An entry of an array, which has no name, or a member of an object.
+struct JsonMember {
+    std::string_view key;
+    JsonView value;
+};
+
+class JsonView::Iterator {
+public:
+    JsonMember operator*() const;
+    Iterator& operator++();
+    bool operator==(const Iterator& other) const = default;
+
+private:
+    friend class JsonView;
+    Iterator(const Json* owner, std::size_t index) : owner_(owner), index_(index) {}
+    Iterator(Handle at, bool inObject) : at_(at), inObject_(inObject) {}
+
+    JsonMember parsedMember() const;
+    void advanceParsed();
+
+    const Json* owner_ = nullptr; ///< A tree's array or object,
+    std::size_t index_ = 0;       ///< and the place of the entry in it;
+    Handle at_;                   ///< or else the fast parser's own iterator
+    bool inObject_ = false;       ///< over an array's entries or an object's members.
+};
+
+/// A whole JSON text as the fast parser read it, without a value built for each thing that it holds: the quick way to
+/// read a long text that is gone through only a few times, such as a checkpoint. Its views stay sound as long as it
+/// lives, also when it is moved.
+class JsonDocument {
+public:
+    /// Nothing unless the whole text is one sound value: the texts that Json::parse takes.
+    static std::optional<JsonDocument> parse(std::string_view text);
+
+    JsonDocument(JsonDocument&&) noexcept;
+    ~JsonDocument();
+
+    JsonView root() const;
+
+private:
+    struct Parsed;
+    explicit JsonDocument(std::unique_ptr<Parsed> parsed);
+
+    std::unique_ptr<Parsed> parsed_;
+};
+
+inline double JsonView::number() const {
+    if (inTree_)
+        return node_->number();
+    return type_ == Json::Type::Number ? number_ : 0;
+}
+
+inline std::string_view JsonView::text() const {
+    if (inTree_)
+        return node_->text();
+    return type_ == Json::Type::Text ? text_ : std::string_view();
+}
+
+inline JsonMember JsonView::Iterator::operator*() const {
+    if (!owner_)
+        return parsedMember();
+    return {owner_->isObject() ? std::string_view(owner_->keyAt(index_)) : std::string_view(), owner_->items()[index_]};
+}
+
+inline JsonView::Iterator& JsonView::Iterator::operator++() {
+    if (owner_)
+        ++index_;
+    else
+        advanceParsed();
+    return *this;
 }
 
 } // namespace palmora

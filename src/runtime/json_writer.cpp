@@ -38,25 +38,23 @@ void JsonWriter::text(std::string_view text) {
         out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void JsonWriter::value(const Json& value) {
-    if (value.isNull()) {
-        null();
-    } else if (value.isNumber()) {
-        number(value.number());
-    } else if (value.isText()) {
-        text(value.text());
-    } else if (value.isArray()) {
+void JsonWriter::value(JsonView value) {
+    switch (value.type()) {
+    case Json::Type::Null: return null();
+    case Json::Type::Number: return number(value.number());
+    case Json::Type::Text: return text(value.text());
+    case Json::Type::Array:
         openArray();
-        for (const Json& entry : value.items())
-            this->value(entry);
-        closeArray();
-    } else {
+        for (const JsonMember entry : value)
+            this->value(entry.value);
+        return closeArray();
+    case Json::Type::Object:
         openObject();
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            key(value.keyAt(i));
-            this->value(value.at(i));
+        for (const JsonMember member : value) {
+            key(member.key);
+            this->value(member.value);
         }
-        closeObject();
+        return closeObject();
     }
 }
 

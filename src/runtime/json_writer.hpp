@@ -13,7 +13,7 @@ public:
     void null();
     void number(double value);
     void text(std::string_view text);
-    void value(const Json& value);
+    void value(JsonView value);
 
     void openObject();
     /// Names the next value written, which becomes a member of the open object.

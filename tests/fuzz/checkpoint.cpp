@@ -19,7 +19,7 @@ SlotTexts saveSmallFloor(playtest::Stage& game) {
                 {kindOf<objCop>, {100, 300}}});
     game.step(3);
     const Checkpoint saved = Checkpoint::ofThisMoment();
-    return {std::to_string(saved.room.index) + "\n0\n0\n", saved.instances.dump(), saved.globals.dump()};
+    return {std::to_string(saved.room.index) + "\n0\n0\n", saved.instances.view().dump(), saved.globals.dump()};
 }
 
 } // namespace

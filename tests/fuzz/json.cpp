@@ -50,8 +50,11 @@ void feed(std::string_view bytes) {
     }
     const nlohmann::ordered_json library = nlohmann::ordered_json::parse(bytes);
     require(read.has_value() == (nesting(library) <= 64));
-    if (read)
-        require(*read == asLibraryReadsIt(library));
+    if (!read)
+        return;
+    require(*read == asLibraryReadsIt(library));
+    // What the document holds reads the same where it stands as copied into a tree.
+    require(JsonDocument::parse(bytes).value().root().dump() == read->dump());
 }
 
 } // namespace palmora::fuzz

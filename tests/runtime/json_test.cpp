@@ -141,6 +141,30 @@ TEST(JsonReading, NestingIsBoundedAndTheDeepestAllowedIsRead) {
     EXPECT_FALSE(Json::parse(std::string(100'000, '{')));
 }
 
+TEST(JsonReading, TheNestingLimitHoldsForObjectsAndForTextsThatTheFastParserCannotRead) {
+    struct Case {
+        std::string_view open, inside, close;
+    };
+    // The long integer sends the text to the library's parser.
+    for (const auto& [open, inside, close] :
+         {Case{"[", "", "]"}, Case{R"({"a":)", "0", "}"}, Case{"[", "123456789012345678901234567890", "]"}}) {
+        const auto nested = [&](int depth) {
+            std::string text;
+            for (int level = 0; level < depth; ++level)
+                text += open;
+            text += inside;
+            for (int level = 0; level < depth; ++level)
+                text += close;
+            return text;
+        };
+        constexpr int deepest = 64;
+        EXPECT_TRUE(Json::parse(nested(deepest))) << open << inside;
+        EXPECT_TRUE(JsonDocument::parse(nested(deepest))) << open << inside;
+        EXPECT_FALSE(Json::parse(nested(deepest + 1))) << open << inside;
+        EXPECT_FALSE(JsonDocument::parse(nested(deepest + 1))) << open << inside;
+    }
+}
+
 TEST(JsonReading, AMemberNamedTwiceIsKeptTwiceForTheReaderToRefuse) {
     const Json read = Json::parse(R"({"a":1,"a":2})").value();
     EXPECT_EQ(read.size(), 2u);

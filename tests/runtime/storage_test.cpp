@@ -15,8 +15,10 @@ bool isKeeper(KindId kind) {
     return kind == kindOf<Keeper>;
 }
 
-Json savedAndReadBack() {
-    return Json::parse(snapshotInstances(isKeeper).dump()).value();
+/// The snapshot that a text holds, or nothing if it is refused.
+std::optional<Snapshot> snapshotOf(std::string_view text) {
+    std::optional<JsonDocument> document = JsonDocument::parse(text);
+    return document ? Snapshot::check(std::move(*document)) : std::nullopt;
 }
 
 TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
@@ -27,7 +29,7 @@ TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
     doomed.collection = {leaf, {}};
     doomed.setMotion(33.3, 1.0 / 3);
     doomed.alarm[8] = 50;
-    const Json saved = savedAndReadBack();
+    const std::optional<Snapshot> saved = snapshotOf(snapshotText(isKeeper));
     const Json doomedBefore = Fields(doomed).read();
     const Json storedReference = toJson(survivor.friendOf);
 
@@ -36,9 +38,9 @@ TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
     spawn<Brick>({});
     game.step(3);
     on("create", [](Probe&) { spawn<Block>({}); });
-    ASSERT_TRUE(isSoundSnapshot(saved));
+    ASSERT_TRUE(saved);
     Ref<Probe> held;
-    restoreInstances(saved, isKeeper, [&] { fromJson(storedReference, held); });
+    restoreInstances(*saved, isKeeper, [&] { fromJson(storedReference, held); });
 
     EXPECT_EQ(survivor.x, 0.1);
     ASSERT_TRUE(survivor.friendOf);
@@ -48,24 +50,36 @@ TEST_F(Storage, ASnapshotBringsBackValuesTheDeadAndReferencesToThem) {
     EXPECT_TRUE(keeper.alive());
 }
 
+TEST_F(Storage, ASnapshotKeepsWhatItReadWhenItsTextIsGoneAndOthersAreRead) {
+    spawn<Probe>({1, 2});
+    const std::string text = snapshotText(isKeeper);
+    const std::optional<Snapshot> kept = snapshotOf(std::string(text));
+    spawn<Probe>({3, 4});
+    const std::optional<Snapshot> later = snapshotOf(snapshotText(isKeeper));
+    ASSERT_TRUE(kept && later);
+    EXPECT_EQ(kept->view().dump(), text);
+    restoreInstances(*kept, isKeeper);
+    EXPECT_EQ(count<Probe>(), 1);
+}
+
 TEST_F(Storage, CreationHandlersCannotSpoilWhatIsRestored) {
     spawn<Block>({});
     deactivate(spawn<Brick>({}));
     spawn<Probe>({});
-    const Json saved = savedAndReadBack();
+    const Snapshot saved = snapshotInstances(isKeeper);
     on("create", [](Probe& self) {
         destroyAll<Block>();
         deactivateAllBut(self);
     });
     restoreInstances(saved, isKeeper);
-    EXPECT_EQ(savedAndReadBack().dump(), saved.dump());
+    EXPECT_EQ(snapshotText(isKeeper), saved.view().dump());
 }
 
 TEST_F(Storage, EachRecordIsReadByItsOwnMembersWhateverItsNeighboursHold) {
     // Neighbours alike, then members in another order, one missing, one named twice (the lookup by name goes on from
     // the member it found last, and finds the second), and alike again: each record is put back by its own names, as
     // if it were the only one.
-    const Json saved = Json::parse(R"({
+    const std::optional<Snapshot> saved = snapshotOf(R"({
         "1": {"x": 1, "y": 2, "number": 10, "object_index": "Probe"},
         "2": {"x": 3, "y": 4, "number": 20, "object_index": "Probe"},
         "3": {"number": 30, "y": 6, "x": 5, "object_index": "Probe"},
@@ -73,11 +87,10 @@ TEST_F(Storage, EachRecordIsReadByItsOwnMembersWhateverItsNeighboursHold) {
         "5": {"x": 9, "number": 50, "y": 10, "number": 51, "object_index": "Probe"},
         "6": {"x": 11, "y": 12, "number": 60, "object_index": "Probe", "deactivated": 1},
         "7": {"x": 13, "y": 14, "number": 70, "object_index": "Probe"}
-    })")
-                           .value();
-    ASSERT_TRUE(isSoundSnapshot(saved));
+    })");
+    ASSERT_TRUE(saved);
     on("create", [](Probe& self) { self.number = -1; });
-    restoreInstances(saved, isKeeper);
+    restoreInstances(*saved, isKeeper);
 
     using Values = std::tuple<double, double, int>;
     const auto restored = [] {
@@ -97,10 +110,14 @@ TEST_F(Storage, DamagedSnapshotsAreRefused) {
          {R"([])", R"({"x": {"object_index": "Probe"}})", R"({"1": {"object_index": "Nobody"}})",
           R"({"1": {"object_index": "OnlyNamed"}})", R"({"1": 3})", R"({"1": {"object_index": "Probe", "x": "left"}})",
           R"({"1": {"object_index": "Probe", "collection": ["lost"]}})",
-          R"({"1": {"object_index": "Probe"}, "1": {"object_index": "Probe"}})"})
-        EXPECT_FALSE(isSoundSnapshot(Json::parse(text).value())) << text;
-    for (const std::string& text : {std::string(R"({"1": {)"), std::string("1e999"), std::string(100'000, '[')})
+          R"({"1": {"object_index": "Probe"}, "1": {"object_index": "Probe"}})"}) {
+        ASSERT_TRUE(JsonDocument::parse(text)) << text;
+        EXPECT_FALSE(snapshotOf(text)) << text;
+    }
+    for (const std::string& text : {std::string(R"({"1": {)"), std::string("1e999"), std::string(100'000, '[')}) {
         EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
+        EXPECT_FALSE(JsonDocument::parse(text)) << text.substr(0, 10);
+    }
 }
 
 TEST_F(Storage, AFailedWriteIsReportedOnceAndLeavesTheOldFilesWhole) {

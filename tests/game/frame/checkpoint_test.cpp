@@ -28,9 +28,9 @@ struct Checkpoints : FrameTest {
     static std::vector<std::string> records() {
         std::vector<std::string> texts;
         const Checkpoint now = Checkpoint::ofThisMoment();
-        for (const Json& record : now.instances.items())
-            if (record["object_index"].text() != "objEffector")
-                texts.push_back(record.dump());
+        for (const JsonMember record : now.instances.view())
+            if (record.value["object_index"].text() != "objEffector")
+                texts.push_back(record.value.dump());
         std::ranges::sort(texts);
         return texts;
     }
@@ -103,7 +103,7 @@ TEST_F(Checkpoints, TheSavedTextIsTheTextOfTheValuesThatEveryFieldReads) {
     const auto differs = std::ranges::mismatch(written, expected).in1 - written.begin();
     EXPECT_TRUE(written == expected) << written.substr(std::max<std::ptrdiff_t>(differs - 80, 0), 160);
     EXPECT_EQ(readSaveFile("globals1.json"), Checkpoint::ofThisMoment().globals.dump());
-    EXPECT_TRUE(Checkpoint::ofThisMoment().instances == Json::parse(expected));
+    EXPECT_TRUE(Checkpoint::ofThisMoment().instances.view().tree() == Json::parse(expected));
 }
 
 TEST_F(Checkpoints, MotionScaleAndReferencesComeBackWithARecreatedInstance) {
@@ -162,7 +162,7 @@ TEST_F(Checkpoints, ADamagedOrForeignSlotChangesNothing) {
         const Checkpoint before = Checkpoint::ofThisMoment();
         EXPECT_FALSE(custom_game_load(floorSlot)) << contents;
         EXPECT_TRUE(Checkpoint::ofThisMoment().globals == before.globals) << contents;
-        EXPECT_TRUE(Checkpoint::ofThisMoment().instances == before.instances) << contents;
+        EXPECT_TRUE(Checkpoint::ofThisMoment().instances.view().tree() == before.instances.view().tree()) << contents;
         EXPECT_FALSE(requestedRoom());
     }
     EXPECT_TRUE(game.logged("missing or damaged"));

@@ -122,7 +122,7 @@ TEST(ActOne, OneSeedPlaysOneGame) {
         game.chapter(1, false);
         Autoplayer(game).playUntil(rmScore, 2500);
         playtest::monkey(game, 500, 1);
-        return snapshotInstances([](KindId) { return false; }).dump() + Fields(global).read().dump();
+        return snapshotInstances([](KindId) { return false; }).view().dump() + Fields(global).read().dump();
     };
     const std::string once = play(7);
     EXPECT_TRUE(play(7) == once);

@@ -151,7 +151,7 @@ TEST_F(Scenery, TheDiscosColourChangesOnlyWhileItIsPale) {
 }
 
 TEST_F(Scenery, AStrobeShowsItsBeamsInThreeFramesOfFive) {
-    findField(spawn(kindOf<objDiscoLights>, view.centre()), "strobe")->write(1);
+    findField(spawn(kindOf<objDiscoLights>, view.centre()), "strobe")->write(Json(1));
     int lit = 0;
     for (int frame = 0; frame < 50; ++frame) {
         game.step();
