@@ -33,6 +33,11 @@ namespace {
 /// The level has come up on the screen.
 const Goal aPicture{"a picture", [] { return effector() != nullptr; }};
 
+/// Before the pauses of the trip's floors and halls: he stands still a moment, then dies, comes back with R and
+/// rewinds.
+constexpr int aMoment = 30;
+const std::vector<Mishap> aDeathAndARewind{Mishap::dying, Mishap::rewinding};
+
 /// The same frames for each of `rooms`.
 std::vector<Leg> legs(std::initializer_list<Room> rooms, int frames) {
     std::vector<Leg> played;
@@ -897,8 +902,8 @@ Chapter tripToTheGate() {
                     .fewer = 2,
                     .until = isTaken,
                     .framesToPlayOn = 20'000,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .begin = [](Stage& game, bool) { arriveOnTheFirstFloor(game); },
     };
 }
@@ -918,8 +923,8 @@ Chapter bearDen() {
                     .most = 40,
                     .fewer = 2,
                     .until = isOnHisWay,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .monkeysInEachRoom = {{.seeds = {254},
                                .withStory = false,
                                .rooms = {rmBearBoss},
@@ -948,8 +953,8 @@ Chapter tripFloor(const char* name, const Arrival& arrival, Room next, Point shi
                     .fewer = 2,
                     .until = isLeaving,
                     .framesToPlayOn = framesForAFloor,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .begin = [arrival](Stage& game, bool) { arrive(game, arrival, sprSonWalkUnarmedLSD); },
     };
 }
@@ -1031,8 +1036,8 @@ Chapter zebraHall() {
                     .most = 40,
                     .fewer = 2,
                     .until = isCarriedOn,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .monkeysInEachRoom = {aMonkeyIn(rmZebraBoss)},
         .begin = [](Stage& game, bool) { arriveInTheHall(game); },
     };
@@ -1055,8 +1060,8 @@ Chapter tigersDen() {
                     .most = 40,
                     .fewer = 4,
                     .until = isOnHisWayOut,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .monkeysInEachRoom = {aMonkeyIn(rmTigersDen)},
         .begin = [](Stage& game, bool) { arriveInTheTigersDen(game); },
     };
@@ -1084,8 +1089,8 @@ Chapter swansHall() {
                     .most = 60,
                     .fewer = 2,
                     .until = isOnHisWayUp,
-                    .framesStill = 30,
-                    .mishapsFirst = {Mishap::dying, Mishap::rewinding}}},
+                    .framesStill = aMoment,
+                    .mishapsFirst = aDeathAndARewind}},
         .monkeysInEachRoom = {aMonkeyIn(rmSwanBoss)},
         .begin = [](Stage& game, bool) { arriveInTheSwansHall(game); },
     };
