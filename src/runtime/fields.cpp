@@ -21,31 +21,23 @@ private:
 /// Finds members by name, at once when they are asked for in the order in which they stand.
 class MemberCursor {
 public:
-    explicit MemberCursor(std::span<const JsonMember> members) : members_(members) {}
+    explicit MemberCursor(std::span<const std::string_view> names) : names_(names) {}
 
     /// The place of the member, or nothing.
     std::optional<std::size_t> find(std::string_view name) {
-        for (std::size_t tried = 0; tried < members_.size(); ++tried) {
+        for (std::size_t tried = 0; tried < names_.size(); ++tried) {
             const std::size_t index = next_;
-            next_ = next_ + 1 == members_.size() ? 0 : next_ + 1;
-            if (members_[index].key == name)
+            next_ = next_ + 1 == names_.size() ? 0 : next_ + 1;
+            if (names_[index] == name)
                 return index;
         }
         return std::nullopt;
     }
 
 private:
-    std::span<const JsonMember> members_;
+    std::span<const std::string_view> names_;
     std::size_t next_ = 0;
 };
-
-std::vector<JsonMember> membersOf(JsonView object) {
-    std::vector<JsonMember> members;
-    members.reserve(object.size());
-    for (const JsonMember member : object)
-        members.push_back(member);
-    return members;
-}
 
 template <class Named>
 Json nameToJson(Named value) {
@@ -90,12 +82,14 @@ std::optional<Field> Fields::find(std::string_view wanted) const {
 bool Fields::offer(JsonView object, bool (Field::*take)(JsonView) const) const {
     if (!object.isObject())
         return false;
-    const std::vector<JsonMember> members = membersOf(object);
+    std::vector<std::string_view> names;
+    std::vector<JsonView> values;
+    object.appendMembers(names, values);
     bool allFit = true;
-    MemberCursor cursor(members);
+    MemberCursor cursor(names);
     Visiting visitor([&](std::string_view name, Field field) {
         if (const std::optional<std::size_t> member = cursor.find(name))
-            allFit &= (field.*take)(members[*member].value);
+            allFit &= (field.*take)(values[*member]);
     });
     visit_(object_, visitor);
     return allFit;
@@ -109,13 +103,11 @@ bool Fields::write(JsonView object) const {
     return offer(object, &Field::write);
 }
 
-MemberPlan Fields::plan(std::span<const JsonMember> members) const {
+MemberPlan Fields::plan(std::span<const std::string_view> names) const {
     MemberPlan plan;
-    plan.names_.reserve(members.size());
-    for (const JsonMember member : members)
-        plan.names_.emplace_back(member.key);
+    plan.names_.assign(names.begin(), names.end());
     char* const start = static_cast<char*>(object_);
-    MemberCursor cursor(members);
+    MemberCursor cursor(names);
     Visiting visitor([&](std::string_view name, Field field) {
         if (const std::optional<std::size_t> member = cursor.find(name))
             plan.steps_.push_back({static_cast<char*>(field.address) - start, field.access, *member});
@@ -127,9 +119,8 @@ MemberPlan Fields::plan(std::span<const JsonMember> members) const {
 bool Fields::offer(std::span<const JsonView> values, const MemberPlan& plan, bool writing) const {
     char* const start = static_cast<char*>(object_);
     bool allFit = true;
-    const JsonView* value = values.data();
     for (const MemberPlan::Step& step : plan.steps_)
-        allFit &= step.access->write(writing ? start + step.offset : nullptr, *value++);
+        allFit &= step.access->write(writing ? start + step.offset : nullptr, values[step.member]);
     return allFit;
 }
 
@@ -141,13 +132,8 @@ bool Fields::write(std::span<const JsonView> values, const MemberPlan& plan) con
     return offer(values, plan, true);
 }
 
-bool MemberPlan::fits(std::span<const JsonMember> members) const {
-    return std::ranges::equal(members, names_, {}, &JsonMember::key);
-}
-
-void MemberPlan::pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const {
-    for (const Step& step : steps_)
-        values.push_back(members[step.member].value);
+bool MemberPlan::fits(std::span<const std::string_view> names) const {
+    return std::ranges::equal(names, names_);
 }
 
 Json toJson(double value) {
@@ -196,21 +182,6 @@ Json toJson(KindId value) {
 
 Json toJson(Room value) {
     return nameToJson(value);
-}
-
-bool fromJson(JsonView json, double& value) {
-    value = json.number();
-    return json.isNumber();
-}
-
-bool fromJson(JsonView json, int& value) {
-    value = json.integer();
-    return json.isNumber();
-}
-
-bool fromJson(JsonView json, bool& value) {
-    value = json.number() >= 0.5;
-    return json.isNumber();
 }
 
 bool fromJson(JsonView json, std::string& value) {

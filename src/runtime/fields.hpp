@@ -77,11 +77,9 @@ class Fields;
 class MemberPlan {
 public:
     /// Whether the members have the names of those that the plan was made for, in their order.
-    bool fits(std::span<const JsonMember> members) const;
-    /// Appends the values of members that fit the plan that go to fields, in the order in which the fields are visited.
-    void pick(std::span<const JsonMember> members, std::vector<JsonView>& values) const;
-    /// How many values it picks.
-    std::size_t size() const { return steps_.size(); }
+    bool fits(std::span<const std::string_view> names) const;
+    /// How many members the objects that it fits have.
+    std::size_t memberCount() const { return names_.size(); }
 
 private:
     friend class Fields;
@@ -113,9 +111,9 @@ public:
     /// Writes every field that the object names and fits, and answers whether all fitted.
     bool write(JsonView object) const;
 
-    /// The plan for objects with the names of these members, in their order.
-    MemberPlan plan(std::span<const JsonMember> members) const;
-    /// The same as accepts and write, for the values that the plan picked from an object that it fits.
+    /// The plan for objects with members of these names, in their order.
+    MemberPlan plan(std::span<const std::string_view> names) const;
+    /// The same as accepts and write, for the values of all the members of an object that the plan fits, in their order.
     bool accepts(std::span<const JsonView> values, const MemberPlan& plan) const;
     bool write(std::span<const JsonView> values, const MemberPlan& plan) const;
 
@@ -140,9 +138,19 @@ Json toJson(Song value);
 Json toJson(Font value);
 Json toJson(KindId value);
 Json toJson(Room value);
-bool fromJson(JsonView json, double& value);
-bool fromJson(JsonView json, int& value);
-bool fromJson(JsonView json, bool& value);
+// Numbers, the most of any record, are read where they are written.
+inline bool fromJson(JsonView json, double& value) {
+    value = json.number();
+    return json.isNumber();
+}
+inline bool fromJson(JsonView json, int& value) {
+    value = roundToInt(json.number());
+    return json.isNumber();
+}
+inline bool fromJson(JsonView json, bool& value) {
+    value = json.number() >= 0.5;
+    return json.isNumber();
+}
 bool fromJson(JsonView json, std::string& value);
 bool fromJson(JsonView json, Point& value);
 bool fromJson(JsonView json, Colour& value);
@@ -195,10 +203,15 @@ Json toJson(const T& list) {
 
 template <List T>
 bool fromJson(JsonView json, T& list) {
-    if constexpr (requires { list.resize(0); })
-        list.resize(json.size());
-    if (!json.isArray() || json.size() > list.size())
+    if (!json.isArray())
         return false;
+    const std::size_t count = json.size();
+    if constexpr (requires { list.resize(0); })
+        list.resize(count);
+    else if (count > list.size())
+        return false;
+    if (count == 0)
+        return true;
     auto entry = list.begin();
     for (const JsonMember stored : json)
         if (!fromJson(stored.value, *entry++))

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace palmora {
@@ -43,16 +44,6 @@ simdjson::dom::array arrayOf(simdjson::dom::element value) {
 simdjson::dom::object objectOf(simdjson::dom::element value) {
     const simdjson::dom::object object = value.get_object().value_unsafe();
     return object;
-}
-
-double numberOf(simdjson::dom::element value) {
-    switch (value.type()) {
-    case element_type::INT64: return static_cast<double>(value.get_int64().value_unsafe());
-    case element_type::UINT64: return static_cast<double>(value.get_uint64().value_unsafe());
-    case element_type::DOUBLE: return value.get_double().value_unsafe();
-    case element_type::BOOL: return value.get_bool().value_unsafe() ? 1 : 0;
-    default: return 0;
-    }
 }
 
 /// Whether containers nest no more than `depth` deep. The document's tape is gone through once from end to end: each
@@ -266,32 +257,68 @@ int JsonView::integer() const {
     return roundToInt(number());
 }
 
-JsonView JsonView::parsed(Handle handle) {
-    const simdjson::dom::element value = handleOf<simdjson::dom::element>(handle);
+struct JsonView::Tape {
+    static Tape of(const void* document) {
+        const auto& parsed = *static_cast<const simdjson::dom::document*>(document);
+        return {document, parsed.tape.get(), parsed.string_buf.get()};
+    }
+
+    const void* document;
+    const std::uint64_t* words;
+    const std::uint8_t* texts;
+};
+
+/// The document's tape holds a word for each value: its type in the top byte and a payload below. A number has its
+/// value in the next word, a text an offset into the document's texts, where its length stands before it, and an array
+/// or object the place just past the word that closes it.
+[[gnu::always_inline]] inline JsonView JsonView::onTape(const Tape& tape, std::size_t& word) {
+    const std::uint64_t entry = tape.words[word];
+    const auto nextWord = [&] { return tape.words[word + 1]; };
     JsonView view;
-    switch (value.type()) {
-    case element_type::ARRAY:
-        view.type_ = Json::Type::Array;
-        view.container_ = handle;
-        break;
-    case element_type::OBJECT:
-        view.type_ = Json::Type::Object;
-        view.container_ = handle;
-        break;
-    case element_type::STRING:
+    switch (static_cast<simdjson::internal::tape_type>(entry >> 56)) {
+    case simdjson::internal::tape_type::START_ARRAY:
+    case simdjson::internal::tape_type::START_OBJECT:
+        view.type_ = static_cast<char>(entry >> 56) == '[' ? Json::Type::Array : Json::Type::Object;
+        view.container_ = {tape.document, word};
+        word = static_cast<std::uint32_t>(entry);
+        return view;
+    case simdjson::internal::tape_type::STRING: {
+        const std::uint8_t* const text = tape.texts + (entry & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t length = 0;
+        std::memcpy(&length, text, sizeof length);
         view.type_ = Json::Type::Text;
-        view.text_ = value.get_string().value_unsafe();
-        break;
-    case element_type::NULL_VALUE: break;
-    case element_type::INT64:
-    case element_type::UINT64:
-    case element_type::DOUBLE:
-    case element_type::BOOL:
-        view.type_ = Json::Type::Number;
-        view.number_ = numberOf(value);
+        view.text_ = {reinterpret_cast<const char*>(text + sizeof length), length};
         break;
     }
+    case simdjson::internal::tape_type::INT64:
+        view.type_ = Json::Type::Number;
+        view.number_ = static_cast<double>(std::bit_cast<std::int64_t>(nextWord()));
+        ++word;
+        break;
+    case simdjson::internal::tape_type::UINT64:
+        view.type_ = Json::Type::Number;
+        view.number_ = static_cast<double>(nextWord());
+        ++word;
+        break;
+    case simdjson::internal::tape_type::DOUBLE:
+        view.type_ = Json::Type::Number;
+        view.number_ = std::bit_cast<double>(nextWord());
+        ++word;
+        break;
+    case simdjson::internal::tape_type::TRUE_VALUE:
+    case simdjson::internal::tape_type::FALSE_VALUE:
+        view.type_ = Json::Type::Number;
+        view.number_ = static_cast<char>(entry >> 56) == 't' ? 1 : 0;
+        break;
+    default: break;
+    }
+    ++word;
     return view;
+}
+
+JsonView JsonView::parsed(Handle handle) {
+    std::size_t word = handle.index;
+    return onTape(Tape::of(handle.document), word);
 }
 
 std::size_t JsonView::parsedSize() const {
@@ -302,16 +329,29 @@ std::size_t JsonView::parsedSize() const {
     }
 }
 
-void JsonView::appendMembers(std::vector<JsonMember>& members) const {
+void JsonView::appendMembers(std::vector<std::string_view>& names, std::vector<JsonView>& values) const {
     if (inTree_ || !(isArray() || isObject())) {
-        for (const JsonMember member : *this)
-            members.push_back(member);
-    } else if (isObject()) {
-        for (const simdjson::dom::key_value_pair member : objectOf(handleOf<simdjson::dom::element>(container_)))
-            members.push_back({member.key, parsed(viewOf(member.value))});
+        for (const JsonMember member : *this) {
+            names.push_back(member.key);
+            values.push_back(member.value);
+        }
     } else {
-        for (const simdjson::dom::element entry : arrayOf(handleOf<simdjson::dom::element>(container_)))
-            members.push_back({{}, parsed(viewOf(entry))});
+        // Straight along the tape: a member is its name's word and then its value's.
+        const Tape tape = Tape::of(container_.document);
+        const std::size_t end = static_cast<std::uint32_t>(tape.words[container_.index]) - 1;
+        const bool inObject = isObject();
+        for (std::size_t word = container_.index + 1; word < end;) {
+            if (inObject) {
+                const std::uint8_t* const name =
+                    tape.texts + (tape.words[word++] & simdjson::internal::JSON_VALUE_MASK);
+                std::uint32_t length = 0;
+                std::memcpy(&length, name, sizeof length);
+                names.emplace_back(reinterpret_cast<const char*>(name + sizeof length), length);
+            } else {
+                names.emplace_back();
+            }
+            values.push_back(onTape(tape, word));
+        }
     }
 }
 

@@ -144,8 +144,9 @@ public:
     Iterator begin() const;
     Iterator end() const;
     std::size_t size() const { return inTree_ ? node_->size() : parsedSize(); }
-    /// Appends the entries or members, as going through them gives them, all in one go.
-    void appendMembers(std::vector<JsonMember>& members) const;
+    /// Appends the names and values of the entries or members, as going through them gives them, all in one go. An
+    /// entry's name is empty.
+    void appendMembers(std::vector<std::string_view>& names, std::vector<JsonView>& values) const;
     std::string_view keyAt(std::size_t index) const;
     JsonView at(std::size_t index) const;
     JsonView operator[](std::string_view key) const;
@@ -159,6 +160,10 @@ private:
     JsonView() : node_(nullptr) {}
     /// The view of a value that the fast parser read.
     static JsonView parsed(Handle value);
+    /// A parsed document's words and texts.
+    struct Tape;
+    /// The view of the value whose word in the parser's document is at that place, which then moves past it.
+    static JsonView onTape(const Tape& tape, std::size_t& word);
     std::size_t parsedSize() const;
     std::optional<JsonMember> memberAt(std::size_t index) const;
 

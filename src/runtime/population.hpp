@@ -28,6 +28,7 @@ public:
     void discard(Instance& instance) { setLife(instance, Instance::Life::Gone); }
     void setActive(Instance& instance, bool active);
     static void protect(Instance& instance, bool on) { instance.protected_ = on; }
+    static bool isProtected(const Instance& instance) { return instance.protected_; }
     void sweep();
 
     /// Hands over all but the persistent instances, or, given a choice of kinds, all but those.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <span>
-#include <unordered_set>
 
 namespace palmora {
 
@@ -17,9 +16,9 @@ constexpr std::string_view deactivatedMember = "deactivated";
 /// How many plans a record is held against before a plan is made for it.
 constexpr std::size_t plansTried = 4;
 
-/// While a snapshot is being put back: the instance that now stands for each recorded id.
-using Successors = std::unordered_map<InstanceId, Instance*>;
-const Successors* successors = nullptr;
+class Restoration;
+/// The snapshot being put back, which knows the instance that now stands for each recorded id.
+const Restoration* restoring = nullptr;
 
 std::optional<InstanceId> idNamed(std::string_view digits) {
     InstanceId id = 0;
@@ -41,7 +40,7 @@ struct Snapshot::Contents {
         KindId kind;
         bool deactivated;
         std::size_t plan;
-        std::size_t firstValue; ///< Of the values that its plan picked.
+        std::size_t firstValue; ///< Of its members' values.
     };
 
     explicit Contents(JsonDocument read) : document(std::move(read)) {}
@@ -49,14 +48,21 @@ struct Snapshot::Contents {
     /// Whether every record is sound.
     bool check();
 
+    /// The place of the record with that id, or nothing.
+    std::optional<std::size_t> recordWithId(InstanceId id) const {
+        const auto found = std::ranges::lower_bound(byId, id, {}, &std::pair<InstanceId, std::size_t>::first);
+        return found != byId.end() && found->first == id ? std::optional(found->second) : std::nullopt;
+    }
+
     std::span<const JsonView> valuesOf(const Record& record) const {
-        return std::span(values).subspan(record.firstValue, plans[record.plan].size());
+        return std::span(values).subspan(record.firstValue, plans[record.plan].memberCount());
     }
 
     JsonDocument document;
     std::vector<Record> records;
     std::vector<MemberPlan> plans;
-    std::vector<JsonView> values;
+    std::vector<JsonView> values; ///< Of every record's members, in their order.
+    std::vector<std::pair<InstanceId, std::size_t>> byId; ///< The records' ids and places, by id.
 
 private:
     /// A kind's instance to read its fields, and the plans made for its records.
@@ -80,10 +86,13 @@ private:
     std::size_t newPlan(KindId kind, Specimen& specimen);
     /// The place of the first of the record's members with that name.
     std::optional<std::size_t> firstNamed(std::string_view name) const;
+    /// The value of the record's member at that place.
+    JsonView valueAt(std::size_t member) const { return values[firstValue_ + member]; }
 
     std::unordered_map<int, Specimen> specimens_;
     std::vector<Layout> layouts_;
-    std::vector<JsonMember> members_; ///< Of the record being checked.
+    std::vector<std::string_view> names_; ///< Of the members of the record being checked,
+    std::size_t firstValue_ = 0;          ///< whose values start here.
     /// The plans that records took last, the latest first.
     std::vector<std::size_t> recentPlans_;
 };
@@ -93,37 +102,39 @@ bool Snapshot::Contents::check() {
     if (!root.isObject())
         return false;
     records.reserve(root.size());
+    std::size_t memberCount = 0;
+    for (const JsonMember record : root)
+        memberCount += record.value.size();
+    values.reserve(memberCount);
     for (const JsonMember record : root)
         if (!checkRecord(record))
             return false;
     specimens_.clear();
     layouts_.clear();
-    std::vector<InstanceId> ids;
-    ids.reserve(records.size());
-    for (const Record& record : records)
-        ids.push_back(record.id);
-    std::ranges::sort(ids);
-    return std::ranges::adjacent_find(ids) == ids.end();
+    byId.reserve(records.size());
+    for (std::size_t place = 0; place < records.size(); ++place)
+        byId.emplace_back(records[place].id, place);
+    std::ranges::sort(byId);
+    return std::ranges::adjacent_find(byId, {}, &std::pair<InstanceId, std::size_t>::first) == byId.end();
 }
 
 bool Snapshot::Contents::checkRecord(const JsonMember& record) {
     const std::optional<InstanceId> id = idNamed(record.key);
     if (!id || !record.value.isObject())
         return false;
-    members_.clear();
-    record.value.appendMembers(members_);
+    names_.clear();
+    firstValue_ = values.size();
+    record.value.appendMembers(names_, values);
     const std::optional<std::size_t> plan = planOf();
     if (!plan)
         return false;
     const Layout& layout = layouts_[*plan];
-    const std::size_t firstValue = values.size();
-    plans[*plan].pick(members_, values);
     records.push_back({.members = record.value,
                        .id = *id,
                        .kind = layout.kind,
-                       .deactivated = layout.deactivatedAt && members_[*layout.deactivatedAt].value.number() != 0,
+                       .deactivated = layout.deactivatedAt && valueAt(*layout.deactivatedAt).number() != 0,
                        .plan = *plan,
-                       .firstValue = firstValue});
+                       .firstValue = firstValue_});
     return Fields(*layout.specimen).accepts(valuesOf(records.back()), plans[*plan]);
 }
 
@@ -138,7 +149,7 @@ std::optional<std::size_t> Snapshot::Contents::planOf() {
             return recentPlans_.front();
         }
     const std::optional<std::size_t> kindAt = firstNamed(kindMember);
-    const KindId kind = findKind(kindAt ? members_[*kindAt].value.text() : std::string_view());
+    const KindId kind = findKind(kindAt ? valueAt(*kindAt).text() : std::string_view());
     if (!isWritten(kind))
         return std::nullopt;
     Specimen& specimen = specimens_[kind.index];
@@ -146,7 +157,7 @@ std::optional<std::size_t> Snapshot::Contents::planOf() {
         specimen.instance = specimenOf(kind);
     const std::size_t tried = std::min(specimen.plans.size(), plansTried);
     const auto found = std::find_if(specimen.plans.rbegin(), specimen.plans.rbegin() + tried,
-                                    [&](std::size_t plan) { return plans[plan].fits(members_); });
+                                    [&](std::size_t plan) { return plans[plan].fits(names_); });
     const std::size_t plan = found != specimen.plans.rbegin() + tried ? *found : newPlan(kind, specimen);
     if (recentPlans_.size() == plansTried)
         recentPlans_.pop_back();
@@ -157,16 +168,16 @@ std::optional<std::size_t> Snapshot::Contents::planOf() {
 /// Whether the record names the same kind in the same words as the plan's records, and has their names.
 bool Snapshot::Contents::takesPlan(std::size_t plan) const {
     const Layout& layout = layouts_[plan];
-    return layout.kindAt < members_.size() && members_[layout.kindAt].value.text() == layout.kindName &&
-           plans[plan].fits(members_);
+    return layout.kindAt < names_.size() && valueAt(layout.kindAt).text() == layout.kindName &&
+           plans[plan].fits(names_);
 }
 
 std::size_t Snapshot::Contents::newPlan(KindId kind, Specimen& specimen) {
     const std::size_t kindAt = firstNamed(kindMember).value();
     specimen.plans.push_back(plans.size());
-    plans.push_back(Fields(*specimen.instance).plan(members_));
+    plans.push_back(Fields(*specimen.instance).plan(names_));
     layouts_.push_back({.kind = kind,
-                        .kindName = std::string(members_[kindAt].value.text()),
+                        .kindName = std::string(valueAt(kindAt).text()),
                         .kindAt = kindAt,
                         .deactivatedAt = firstNamed(deactivatedMember),
                         .specimen = specimen.instance.get()});
@@ -174,8 +185,8 @@ std::size_t Snapshot::Contents::newPlan(KindId kind, Specimen& specimen) {
 }
 
 std::optional<std::size_t> Snapshot::Contents::firstNamed(std::string_view name) const {
-    const auto found = std::ranges::find(members_, name, &JsonMember::key);
-    return found == members_.end() ? std::nullopt : std::optional<std::size_t>(found - members_.begin());
+    const auto found = std::ranges::find(names_, name);
+    return found == names_.end() ? std::nullopt : std::optional<std::size_t>(found - names_.begin());
 }
 
 namespace {
@@ -184,67 +195,74 @@ class Restoration {
 public:
     using Record = Snapshot::Contents::Record;
 
-    Restoration(const Snapshot::Contents& snapshot, LeftAlone leftAlone) : snapshot_(snapshot), leftAlone_(leftAlone) {
-        successors = &restored_;
+    Restoration(const Snapshot::Contents& snapshot, LeftAlone leftAlone)
+        : snapshot_(snapshot), leftAlone_(leftAlone), successors_(snapshot.records.size(), nullptr) {
+        restoring = this;
     }
-    ~Restoration() { successors = nullptr; }
+    ~Restoration() { restoring = nullptr; }
 
     void run() {
         activateAll();
         keepSurvivors();
         for (Instance* stranger : strangers())
             stranger->destroy();
-        forRecords([&](const Record& record) {
-            if (restored_.contains(record.id))
-                remake(*restored_[record.id], record);
+        forRecords([&](std::size_t place, const Record& record) {
+            if (successors_[place])
+                remake(*successors_[place], record);
         });
-        forRecords([&](const Record& record) {
-            if (!restored_.contains(record.id))
-                remake(recreate(record), record);
+        forRecords([&](std::size_t place, const Record& record) {
+            if (!successors_[place])
+                remake(recreate(place, record), record);
         });
         for (Instance* spawnedMeanwhile : strangers())
             population.discard(*spawnedMeanwhile);
         // Once more, now that every reference can be resolved and no creation handler is left to disturb the values.
         activateAll();
-        forRecords([&](const Record& record) { settle(*restored_[record.id], record); });
+        forRecords([&](std::size_t place, const Record& record) { settle(*successors_[place], record); });
+    }
+
+    /// The instance that stands for the recorded one so far, or null.
+    Instance* successorOf(InstanceId id) const {
+        const std::optional<std::size_t> place = snapshot_.recordWithId(id);
+        return place ? successors_[*place] : nullptr;
     }
 
 private:
     template <class Visit>
     void forRecords(Visit visit) const {
-        for (const Record& record : snapshot_.records)
-            if (!leftAlone_(record.kind))
-                visit(record);
+        for (std::size_t place = 0; place < snapshot_.records.size(); ++place)
+            if (!leftAlone_(snapshot_.records[place].kind))
+                visit(place, snapshot_.records[place]);
     }
 
-    void claim(InstanceId id, Instance& instance) {
-        restored_[id] = &instance;
-        claimed_.insert(&instance);
+    /// A claimed instance is protected until it settles, and no other is.
+    void claim(std::size_t place, Instance& instance) {
+        successors_[place] = &instance;
         Population::protect(instance, true);
     }
 
     void keepSurvivors() {
-        forRecords([&](const Record& record) {
+        forRecords([&](std::size_t place, const Record& record) {
             // A file from an earlier run may hold an id that something else has now.
             if (Instance* instance = findInstance(record.id); instance && instance->kind() == record.kind)
-                claim(record.id, *instance);
+                claim(place, *instance);
         });
     }
 
     std::vector<Instance*> strangers() const {
         std::vector<Instance*> found;
         for (Instance* instance : population.everyone())
-            if (instance->alive() && !claimed_.contains(instance) && !leftAlone_(instance->kind()))
+            if (instance->alive() && !Population::isProtected(*instance) && !leftAlone_(instance->kind()))
                 found.push_back(instance);
         return found;
     }
 
-    Instance& recreate(const Record& record) {
+    Instance& recreate(std::size_t place, const Record& record) {
         const JsonView members = record.members;
         Instance& instance =
             population.add(record.kind, {members["x"].number(), members["y"].number()}, population.newId());
         instance.depth = members["depth"].number();
-        claim(record.id, instance);
+        claim(place, instance);
         return instance;
     }
 
@@ -268,8 +286,7 @@ private:
 
     const Snapshot::Contents& snapshot_;
     LeftAlone leftAlone_;
-    Successors restored_;
-    std::unordered_set<const Instance*> claimed_;
+    std::vector<Instance*> successors_; ///< Of each record, by its place.
 };
 
 /// The instance's fields, then its kind, and whether it is deactivated only if it is.
@@ -290,9 +307,9 @@ void writeRecord(JsonWriter& writer, Instance& instance) {
 
 bool detail::readReference(JsonView json, InstanceId& id) {
     id = json.isNumber() ? json.integer() : noInstance;
-    if (successors) {
-        const auto found = successors->find(id);
-        id = found == successors->end() ? noInstance : found->second->id();
+    if (restoring) {
+        const Instance* successor = restoring->successorOf(id);
+        id = successor ? successor->id() : noInstance;
     }
     return json.isNumber() || json.isNull();
 }
@@ -331,7 +348,7 @@ void restoreInstances(const Snapshot& snapshot, LeftAlone leftAlone, const std::
 }
 
 bool isRestoring() {
-    return successors != nullptr;
+    return restoring != nullptr;
 }
 
 std::optional<Field> findField(Instance& instance, std::string_view name) {
