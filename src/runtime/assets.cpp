@@ -4,6 +4,7 @@
 #include "runtime/internal.hpp"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 
@@ -24,6 +25,7 @@ struct Captured {
 class SpriteTable {
 public:
     void assign(std::vector<SpriteInfo> sprites) {
+        ++generation;
         sprites_ = std::move(sprites);
         slots_.assign(std::bit_ceil(sprites_.size() * 4 + 1), {});
         for (const SpriteInfo& sprite : sprites_) {
@@ -32,6 +34,9 @@ public:
         }
     }
     const SpriteInfo* find(std::uint32_t id) const { return slots_[slotOf(id)].sprite; }
+
+    /// Counts the times that the table was filled.
+    std::uint64_t generation = 0;
 
 private:
     struct Slot {
@@ -205,6 +210,26 @@ std::string_view nameOf(Font font) {
 }
 
 Sprite findSprite(std::string_view name) {
+    // A checkpoint names the same few sprites over and over, so the baked ones found last are tried first.
+    struct Found {
+        std::string name;
+        Sprite sprite;
+        std::uint64_t generation = 0;
+    };
+    constexpr std::size_t kept = 4;
+    thread_local std::array<Found, kept> found;
+    thread_local std::size_t oldest = 0;
+    for (const Found& earlier : found)
+        if (earlier.generation == library.sprites.generation && earlier.name == name)
+            return earlier.sprite;
+    const Sprite sprite{name};
+    if (const SpriteInfo* baked = library.sprites.find(sprite.id)) {
+        if (baked->name != name)
+            return {};
+        found[oldest] = {.name = std::string(name), .sprite = sprite, .generation = library.sprites.generation};
+        oldest = (oldest + 1) % kept;
+        return sprite;
+    }
     return findAsset<Sprite>(name);
 }
 
