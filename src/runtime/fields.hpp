@@ -113,7 +113,8 @@ public:
 
     /// The plan for objects with members of these names, in their order.
     MemberPlan plan(std::span<const std::string_view> names) const;
-    /// The same as accepts and write, for the values of all the members of an object that the plan fits, in their order.
+    /// The same as accepts and write, for the values of all the members of an object that the plan fits, in their
+    /// order.
     bool accepts(std::span<const JsonView> values, const MemberPlan& plan) const;
     bool write(std::span<const JsonView> values, const MemberPlan& plan) const;
 

@@ -61,7 +61,7 @@ struct Snapshot::Contents {
     JsonDocument document;
     std::vector<Record> records;
     std::vector<MemberPlan> plans;
-    std::vector<JsonView> values; ///< Of every record's members, in their order.
+    std::vector<JsonView> values;                         ///< Of every record's members, in their order.
     std::vector<std::pair<InstanceId, std::size_t>> byId; ///< The records' ids and places, by id.
 
 private:

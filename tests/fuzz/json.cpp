@@ -33,6 +33,24 @@ Json asLibraryReadsIt(const nlohmann::ordered_json& value) {
     return read;
 }
 
+/// The value copied into a tree by taking each array's or object's entries all in one go.
+Json takenWhole(JsonView value) {
+    if (!value.isArray() && !value.isObject())
+        return value.tree();
+    std::vector<std::string_view> names;
+    std::vector<JsonView> values;
+    value.appendMembers(names, values);
+    require(names.size() == values.size() && values.size() == value.size());
+    Json copy = value.isArray() ? Json::array() : Json::object();
+    for (std::size_t entry = 0; entry < values.size(); ++entry) {
+        if (value.isArray())
+            copy.push(takenWhole(values[entry]));
+        else
+            copy.add(names[entry], takenWhole(values[entry]));
+    }
+    return copy;
+}
+
 } // namespace
 
 /// The reader takes exactly what the JSON library takes, short of nesting deeper than it allows, and reads the same.
@@ -54,7 +72,9 @@ void feed(std::string_view bytes) {
         return;
     require(*read == asLibraryReadsIt(library));
     // What the document holds reads the same where it stands as copied into a tree.
-    require(JsonDocument::parse(bytes).value().root().dump() == read->dump());
+    const JsonDocument document = JsonDocument::parse(bytes).value();
+    require(document.root().dump() == read->dump());
+    require(takenWhole(document.root()) == *read);
 }
 
 } // namespace palmora::fuzz
