@@ -3,6 +3,8 @@
 #include "runtime/assets.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace palmora {
 
@@ -132,8 +134,45 @@ bool Fields::write(std::span<const JsonView> values, const MemberPlan& plan) con
     return offer(values, plan, true);
 }
 
+namespace {
+
+template <class Word>
+Word wordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// The same as comparing with ==, a word at a time and without a call, for the short names of fields.
+bool sameName(std::string_view a, std::string_view b) {
+    const std::size_t length = a.size();
+    if (length != b.size())
+        return false;
+    const char* const x = a.data();
+    const char* const y = b.data();
+    if (length >= sizeof(std::uint64_t)) {
+        // The last word may overlap the one before it.
+        for (std::size_t at = 0; at + sizeof(std::uint64_t) < length; at += sizeof(std::uint64_t))
+            if (wordAt<std::uint64_t>(x + at) != wordAt<std::uint64_t>(y + at))
+                return false;
+        const std::size_t last = length - sizeof(std::uint64_t);
+        return wordAt<std::uint64_t>(x + last) == wordAt<std::uint64_t>(y + last);
+    }
+    if (length >= sizeof(std::uint32_t)) {
+        const std::size_t last = length - sizeof(std::uint32_t);
+        return wordAt<std::uint32_t>(x) == wordAt<std::uint32_t>(y) &&
+               wordAt<std::uint32_t>(x + last) == wordAt<std::uint32_t>(y + last);
+    }
+    for (std::size_t at = 0; at < length; ++at)
+        if (x[at] != y[at])
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool MemberPlan::fits(std::span<const std::string_view> names) const {
-    return std::ranges::equal(names, names_);
+    return std::ranges::equal(names, names_, sameName);
 }
 
 Json toJson(double value) {

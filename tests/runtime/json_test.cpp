@@ -1,3 +1,4 @@
+#include "runtime/fields.hpp"
 #include "runtime/json.hpp"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,36 @@ TEST(JsonReading, ObjectsReadAlikeStayApartWhenOneOfThemChanges) {
 TEST(JsonReading, NumbersComeBackAsTheyWereWritten) {
     for (const double number : {0.1, -3.75, 1e-7, 123456.789, 6.02214076e23, 5e-324, 1.7976931348623157e308})
         EXPECT_EQ(Json::parse(Json(number).dump())->number(), number) << number;
+}
+
+struct Named {
+    double value = 0;
+    RECORD_FIELDS(value)
+};
+
+/// Names of every length that a field has, and the same names a letter longer, shorter or changed in any place.
+TEST(MemberPlans, FitOnlyMembersOfTheSameNamesInTheSameOrder) {
+    Named record;
+    for (std::size_t length = 0; length <= 24; ++length) {
+        std::string name;
+        for (std::size_t letter = 0; letter < length; ++letter)
+            name += static_cast<char>('a' + letter);
+        const std::string_view asMade[] = {name, "value"};
+        const MemberPlan plan = Fields(record).plan(asMade);
+        const std::string same = name;
+        EXPECT_TRUE(plan.fits(std::array<std::string_view, 2>{same, "value"})) << name;
+        EXPECT_FALSE(plan.fits(std::array<std::string_view, 2>{"value", same})) << name;
+        EXPECT_FALSE(plan.fits(std::array<std::string_view, 1>{same})) << name;
+        EXPECT_FALSE(plan.fits(std::array<std::string_view, 2>{name + "a", "value"})) << name;
+        if (length > 0) {
+            EXPECT_FALSE(plan.fits(std::array<std::string_view, 2>{name.substr(1), "value"})) << name;
+        }
+        for (std::size_t place = 0; place < length; ++place) {
+            std::string changed = name;
+            changed[place] = '_';
+            EXPECT_FALSE(plan.fits(std::array<std::string_view, 2>{changed, "value"})) << changed;
+        }
+    }
 }
 
 } // namespace
