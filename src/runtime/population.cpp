@@ -133,13 +133,16 @@ Population::Owned Population::leaveRoom(bool (*comesAlong)(KindId)) {
 }
 
 void Population::rejoin(Owned kept) {
+    const auto cameAlong = std::ssize(owned_);
     for (std::unique_ptr<Instance>& instance : kept) {
         instance->solid = (instance->solid.stamp_ & 1) != 0;
         if (!find(instance->id_))
             owned_.push_back(std::move(instance));
     }
     unlistAll();
-    std::ranges::sort(owned_, isOlder, &std::unique_ptr<Instance>::get);
+    // owned_ only grows at its end, by the newborn, and is otherwise only ever filtered: those who came along and
+    // those whom the room kept are each oldest first already.
+    std::ranges::inplace_merge(owned_, owned_.begin() + cameAlong, isOlder, &std::unique_ptr<Instance>::get);
     for (const std::unique_ptr<Instance>& instance : owned_)
         list(*instance);
 }

@@ -58,6 +58,18 @@ TEST_F(Rooms, APersistentInstanceTravelsAndIsNotPlacedTwice) {
     EXPECT_FALSE(keeper);
 }
 
+TEST_F(Rooms, WhatARoomKeptAndWhatCameAlongAreVisitedOldestFirst) {
+    game.enter(cellar);
+    const Probe* placed = first<Probe>();
+    const Probe& keeper = spawn<Keeper>({});
+    const Probe& newcomer = spawn<Probe>({});
+    game.enter(cellar);
+    std::vector<const Probe*> order;
+    for (const Probe& probe : all<Probe>())
+        order.push_back(&probe);
+    EXPECT_EQ(order, (std::vector<const Probe*>{placed, &keeper, &newcomer}));
+}
+
 TEST_F(Rooms, ARestartDropsEverythingWithoutHandlers) {
     game.enter(cellar);
     first<Probe>()->number = 8;
