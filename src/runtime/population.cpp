@@ -60,8 +60,14 @@ void Population::unlistAll() {
     everyone_.clear();
     byDepth_.clear();
     byId_.clear();
-    std::ranges::fill(families_, Family{});
-    handlers_ = {};
+    // The lists keep their room, for the instances that are listed again at once.
+    for (Family& family : families_) {
+        family.members.clear();
+        family.present = 0;
+        family.hasGone = false;
+    }
+    for (std::vector<Instance*>& handling : handlers_)
+        handling.clear();
     anyGone_ = false;
 }
 
