@@ -55,8 +55,7 @@ void Population::list(Instance& instance) {
 }
 
 void Population::unlistAll() {
-    for (Instance* instance : everyone_)
-        index.remove(*instance);
+    index.remove(everyone_);
     everyone_.clear();
     byDepth_.clear();
     byId_.clear();
