@@ -76,7 +76,7 @@ std::optional<Point> roomySpot(Actor& walker, Point centre, Point start) {
 } // namespace
 
 void scrInitPathFinding() {
-    global.grid = PathGrid(roomWidth(), roomHeight());
+    global.grid.reset(roomWidth(), roomHeight());
     global.gridBuild = roomBuild();
     for (const KindId obstacle : obstacles)
         global.grid.block(obstacle);

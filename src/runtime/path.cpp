@@ -105,9 +105,15 @@ private:
     std::vector<Candidate> open_;
 };
 
-PathGrid::PathGrid(double width, double height)
-    : columns_(static_cast<int>(std::ceil(width / cellSize))), rows_(static_cast<int>(std::ceil(height / cellSize))),
-      blocked_(static_cast<std::size_t>(columns_) * rows_) {}
+PathGrid::PathGrid(double width, double height) {
+    reset(width, height);
+}
+
+void PathGrid::reset(double width, double height) {
+    columns_ = static_cast<int>(std::ceil(width / cellSize));
+    rows_ = static_cast<int>(std::ceil(height / cellSize));
+    blocked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+}
 
 void PathGrid::clear() {
     std::ranges::fill(blocked_, 0);
@@ -123,7 +129,7 @@ void PathGrid::block(const Instance& instance) {
     for (int row = std::max(floorToInt(bounds.top / cellSize), 0); row <= lastRow; ++row) {
         for (int column = std::max(floorToInt(bounds.left / cellSize), 0); column <= lastColumn; ++column) {
             const Box cell = Box{0, 0, cellSize, cellSize}.movedBy(Point{1.0 * column, 1.0 * row} * cellSize);
-            if (shape.overlaps(Shape(cell)))
+            if (shape.overlaps(cell))
                 blocked_[row * columns_ + column] = 1;
         }
     }

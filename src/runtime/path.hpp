@@ -25,6 +25,8 @@ public:
     PathGrid(double width, double height);
 
     bool empty() const { return blocked_.empty(); }
+    /// Opens every cell of a room of that size, in the memory it has.
+    void reset(double width, double height);
     void clear();
     /// Blocks every cell that the instance's shape, or that of any instance of the family, overlaps.
     void block(const Instance& instance);

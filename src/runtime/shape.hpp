@@ -25,6 +25,8 @@ public:
     bool overlaps(const Shape& other) const {
         return bounds_.overlaps(other.bounds_) && ((isPlainBox() && other.isPlainBox()) || overlapsClosely(other));
     }
+    /// As overlaps(Shape(box)), which a plain box need not build.
+    bool overlaps(const Box& box) const { return bounds_.overlaps(box) && (isPlainBox() || overlapsClosely(Shape(box))); }
 
 private:
     bool isPlainBox() const { return upright_ && !precise_; }
