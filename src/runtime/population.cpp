@@ -152,6 +152,31 @@ void Population::rejoin(Owned kept) {
         list(*instance);
 }
 
+void Population::reenterRoom() {
+    sweep();
+    index.remove(everyone_);
+    // Otherwise two share an id, and one of them would be dropped, or the index holds others too. leaveRoom() would
+    // begin with the same two steps, and finds them done.
+    if (byId_.size() != owned_.size() || !index.empty()) {
+        rejoin(leaveRoom());
+        return;
+    }
+    // The solid flags are written in the same order as there, since each write takes the next stamp.
+    for (const std::unique_ptr<Instance>& instance : owned_) {
+        if (instance->persistent)
+            setLife(*instance, Instance::Life::Active);
+        else
+            instance->solid = bool(instance->solid);
+    }
+    for (const std::unique_ptr<Instance>& instance : owned_)
+        if (!instance->persistent)
+            instance->solid = (instance->solid.stamp_ & 1) != 0;
+    // Everyone is listed already, oldest first, in every list that listing everyone anew would fill, and by id.
+    byDepth_ = everyone_;
+    for (Instance* instance : everyone_)
+        index.queue(*instance);
+}
+
 Instance* Population::find(InstanceId id) const {
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;

@@ -16,6 +16,8 @@ public:
     /// rather than search each for each of them.
     void remove(std::span<Instance* const> instances);
     void catchUp();
+    /// Neither lists nor awaits anyone.
+    bool empty() const { return entries_ == 0 && waiting_.empty(); }
 
     /// Calls `visit` for each present instance whose bounds overlap the box, some more than once, until it answers
     /// true.
