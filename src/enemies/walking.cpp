@@ -76,13 +76,16 @@ std::optional<Point> roomySpot(Actor& walker, Point centre, Point start) {
 } // namespace
 
 void scrInitPathFinding() {
-    global.grid = PathGrid(roomWidth(), roomHeight());
-    global.gridBuild = roomBuild();
+    static std::vector<const Instance*> blocking; // Kept for its memory.
+    blocking.clear();
     for (const KindId obstacle : obstacles)
-        global.grid.block(obstacle);
+        for (const Instance& instance : all(obstacle))
+            blocking.push_back(&instance);
     for (const Instance& door : all(kindOf<objEditorDoorV>))
         if (door.solid)
-            global.grid.block(door);
+            blocking.push_back(&door);
+    global.grid.build(roomWidth(), roomHeight(), blocking);
+    global.gridBuild = roomBuild();
 }
 
 PathGrid& roomGrid() {

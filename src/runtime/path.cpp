@@ -105,16 +105,68 @@ private:
     std::vector<Candidate> open_;
 };
 
-PathGrid::PathGrid(double width, double height)
-    : columns_(static_cast<int>(std::ceil(width / cellSize))), rows_(static_cast<int>(std::ceil(height / cellSize))),
-      blocked_(static_cast<std::size_t>(columns_) * rows_) {}
+PathGrid::PathGrid(double width, double height) {
+    reset(width, height);
+}
+
+namespace {
+
+int cellsAlong(double length) {
+    return static_cast<int>(std::ceil(length / PathGrid::cellSize));
+}
+
+} // namespace
+
+void PathGrid::reset(double width, double height) {
+    columns_ = cellsAlong(width);
+    rows_ = cellsAlong(height);
+    blocked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    builtFrom_.reset();
+}
 
 void PathGrid::clear() {
     std::ranges::fill(blocked_, 0);
+    builtFrom_.reset();
 }
 
 void PathGrid::block(const Instance& instance) {
-    const Shape& shape = instance.shape();
+    blockShape(instance.shape());
+    builtFrom_.reset();
+}
+
+void PathGrid::block(KindId family) {
+    for (const Instance& instance : all(family))
+        block(instance);
+}
+
+void PathGrid::build(double width, double height, std::span<const Instance* const> obstacles) {
+    if (isBuiltFrom(cellsAlong(width), cellsAlong(height), obstacles))
+        return;
+    reset(width, height);
+    std::vector<Obstacle> builtFrom;
+    builtFrom.reserve(obstacles.size());
+    for (const Instance* obstacle : obstacles) {
+        const Shape& shape = obstacle->shape();
+        blockShape(shape);
+        builtFrom.push_back({shape, shape.frameInUse()});
+    }
+    builtFrom_ = std::move(builtFrom);
+}
+
+bool PathGrid::isBuiltFrom(int columns, int rows, std::span<const Instance* const> obstacles) const {
+    if (!builtFrom_ || columns != columns_ || rows != rows_ ||
+        blocked_.size() != static_cast<std::size_t>(columns) * rows || builtFrom_->size() != obstacles.size())
+        return false;
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        const Shape& shape = obstacles[i]->shape();
+        const Obstacle& before = (*builtFrom_)[i];
+        if (!shape.sameOutlineAs(before.shape) || shape.frameInUse() != before.frame)
+            return false;
+    }
+    return true;
+}
+
+void PathGrid::blockShape(const Shape& shape) {
     if (shape.empty())
         return;
     const Box& bounds = shape.bounds();
@@ -123,15 +175,10 @@ void PathGrid::block(const Instance& instance) {
     for (int row = std::max(floorToInt(bounds.top / cellSize), 0); row <= lastRow; ++row) {
         for (int column = std::max(floorToInt(bounds.left / cellSize), 0); column <= lastColumn; ++column) {
             const Box cell = Box{0, 0, cellSize, cellSize}.movedBy(Point{1.0 * column, 1.0 * row} * cellSize);
-            if (shape.overlaps(Shape(cell)))
+            if (shape.overlaps(cell))
                 blocked_[row * columns_ + column] = 1;
         }
     }
-}
-
-void PathGrid::block(KindId family) {
-    for (const Instance& instance : all(family))
-        block(instance);
 }
 
 int PathGrid::cellAt(Point point) const {

@@ -2,7 +2,10 @@
 
 #include "runtime/ids.hpp"
 #include "runtime/maths.hpp"
+#include "runtime/shape.hpp"
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace palmora {
@@ -25,10 +28,15 @@ public:
     PathGrid(double width, double height);
 
     bool empty() const { return blocked_.empty(); }
+    /// Opens every cell of a room of that size, in the memory it has.
+    void reset(double width, double height);
     void clear();
     /// Blocks every cell that the instance's shape, or that of any instance of the family, overlaps.
     void block(const Instance& instance);
     void block(KindId family);
+    /// As reset() and then block() for each of them; when their shapes and frames are those of the last build, in the
+    /// same order, and nothing else has changed the grid since, it is left as it is.
+    void build(double width, double height, std::span<const Instance* const> obstacles);
     /// Everything outside the grid is blocked.
     bool isBlocked(Point point) const;
 
@@ -39,12 +47,20 @@ public:
 private:
     class Search;
 
+    struct Obstacle {
+        Shape shape;
+        std::size_t frame = 0;
+    };
+
+    void blockShape(const Shape& shape);
+    bool isBuiltFrom(int columns, int rows, std::span<const Instance* const> obstacles) const;
     int cellAt(Point point) const;
     bool isOpen(int column, int row) const;
 
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::uint8_t> blocked_;
+    std::optional<std::vector<Obstacle>> builtFrom_; ///< Empty once anything but build() has changed the grid.
 };
 
 } // namespace palmora

@@ -55,13 +55,18 @@ void Population::list(Instance& instance) {
 }
 
 void Population::unlistAll() {
-    for (Instance* instance : everyone_)
-        index.remove(*instance);
+    index.remove(everyone_);
     everyone_.clear();
     byDepth_.clear();
     byId_.clear();
-    std::ranges::fill(families_, Family{});
-    handlers_ = {};
+    // The lists keep their room, for the instances that are listed again at once.
+    for (Family& family : families_) {
+        family.members.clear();
+        family.present = 0;
+        family.hasGone = false;
+    }
+    for (std::vector<Instance*>& handling : handlers_)
+        handling.clear();
     anyGone_ = false;
 }
 
@@ -133,15 +138,43 @@ Population::Owned Population::leaveRoom(bool (*comesAlong)(KindId)) {
 }
 
 void Population::rejoin(Owned kept) {
+    const auto cameAlong = std::ssize(owned_);
     for (std::unique_ptr<Instance>& instance : kept) {
         instance->solid = (instance->solid.stamp_ & 1) != 0;
         if (!find(instance->id_))
             owned_.push_back(std::move(instance));
     }
     unlistAll();
-    std::ranges::sort(owned_, isOlder, &std::unique_ptr<Instance>::get);
+    // owned_ only grows at its end, by the newborn, and is otherwise only ever filtered: those who came along and
+    // those whom the room kept are each oldest first already.
+    std::ranges::inplace_merge(owned_, owned_.begin() + cameAlong, isOlder, &std::unique_ptr<Instance>::get);
     for (const std::unique_ptr<Instance>& instance : owned_)
         list(*instance);
+}
+
+void Population::reenterRoom() {
+    sweep();
+    index.remove(everyone_);
+    // Otherwise two share an id, and one of them would be dropped, or the index holds others too. leaveRoom() would
+    // begin with the same two steps, and finds them done.
+    if (byId_.size() != owned_.size() || !index.empty()) {
+        rejoin(leaveRoom());
+        return;
+    }
+    // The solid flags are written in the same order as there, since each write takes the next stamp.
+    for (const std::unique_ptr<Instance>& instance : owned_) {
+        if (instance->persistent)
+            setLife(*instance, Instance::Life::Active);
+        else
+            instance->solid = bool(instance->solid);
+    }
+    for (const std::unique_ptr<Instance>& instance : owned_)
+        if (!instance->persistent)
+            instance->solid = (instance->solid.stamp_ & 1) != 0;
+    // Everyone is listed already, oldest first, in every list that listing everyone anew would fill, and by id.
+    byDepth_ = everyone_;
+    for (Instance* instance : everyone_)
+        index.queue(*instance);
 }
 
 Instance* Population::find(InstanceId id) const {

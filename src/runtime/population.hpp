@@ -34,6 +34,8 @@ public:
     /// Hands over all but the persistent instances, or, given a choice of kinds, all but those.
     Owned leaveRoom(bool (*comesAlong)(KindId) = nullptr);
     void rejoin(Owned kept);
+    /// As rejoin(leaveRoom()), for a room that is entered again at once, but as a rule without listing anyone anew.
+    void reenterRoom();
 
     Instance* find(InstanceId id) const;
     int count(KindId family) const { return family ? families_[family.index].present : 0; }

@@ -82,6 +82,13 @@ void build(Room room, bool startsGame) {
         internal::game().roomCreated(room);
 }
 
+void start(const std::unordered_set<const Instance*>& undisturbed) {
+    for (Instance& instance : allInstances())
+        if (!undisturbed.contains(&instance))
+            instance.roomStart();
+    population.sweep();
+}
+
 void enter(Room room, bool startsGame) {
     rooms.current = room;
     std::unordered_set<const Instance*> undisturbed;
@@ -95,27 +102,37 @@ void enter(Room room, bool startsGame) {
     } else {
         build(room, startsGame);
     }
-    for (Instance& instance : allInstances())
-        if (!undisturbed.contains(&instance))
-            instance.roomStart();
-    population.sweep();
+    start(undisturbed);
 }
 
-void leave() {
+/// Whether playable() lets the room be, without a word.
+bool playsAsIs(Room room) {
+    const Room fallback = internal::game().fallbackRoom;
+    return layoutOf(room) || !fallback || room == fallback;
+}
+
+/// Answers false when the room asked for is this one, and it keeps what it holds: then the population is left as
+/// entering the room again would make it, and nothing else would change on the way out and back in.
+bool leave() {
     const auto comesAlong = std::exchange(rooms.comesAlong, nullptr);
     const bool suspended = comesAlong != nullptr;
     if (!suspended)
         for (Instance& instance : allInstances())
             instance.roomEnd();
+    if (!suspended && isRoomPersistent() && rooms.requested == rooms.current && playsAsIs(rooms.requested)) {
+        population.reenterRoom();
+        return false;
+    }
     Population::Owned staying = population.leaveRoom(comesAlong);
     if (suspended || isRoomPersistent())
         slotOf(rooms.current).kept = {std::move(staying), std::move(rooms.scenery), view, suspended};
+    return true;
 }
 
 Room playable(Room room) {
-    const Room fallback = internal::game().fallbackRoom;
-    if (layoutOf(room) || !fallback || room == fallback)
+    if (playsAsIs(room))
         return room;
+    const Room fallback = internal::game().fallbackRoom;
     debugLog("no layout for " + std::string(nameOf(room)));
     showMessage("This part of the game has not been built yet.");
     if (internal::game().fallingBack)
@@ -286,8 +303,12 @@ void enterFirstRoom() {
 void changeRoomIfAsked() {
     if (!rooms.requested)
         return;
-    leave();
-    enter(playable(std::exchange(rooms.requested, {})), false);
+    if (leave()) {
+        enter(playable(std::exchange(rooms.requested, {})), false);
+    } else {
+        rooms.requested = {};
+        start({});
+    }
 }
 
 void scrollBackgrounds() {

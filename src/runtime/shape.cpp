@@ -1,6 +1,8 @@
 #include "runtime/shape.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace palmora {
 
@@ -15,6 +17,15 @@ bool clipToSlab(double start, double change, double low, double high, double& en
     enter = max(enter, min(atLow, atHigh));
     leave = min(leave, max(atLow, atHigh));
     return enter <= leave;
+}
+
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool sameBits(const Box& a, const Box& b) {
+    return sameBits(a.left, b.left) && sameBits(a.top, b.top) && sameBits(a.right, b.right) &&
+           sameBits(a.bottom, b.bottom);
 }
 
 int samplesAlong(double length) {
@@ -42,6 +53,13 @@ Shape::Shape(const SpriteInfo& mask, const double* frame, Point position, Point 
 }
 
 Shape::Shape(const Box& box) : bounds_(box), local_(box) {}
+
+bool Shape::sameOutlineAs(const Shape& other) const {
+    return sameBits(bounds_, other.bounds_) && upright_ == other.upright_ && precise_ == other.precise_ &&
+           sameBits(local_, other.local_) && sameBits(position_.x, other.position_.x) &&
+           sameBits(position_.y, other.position_.y) && sameBits(scale_.x, other.scale_.x) &&
+           sameBits(scale_.y, other.scale_.y) && sameBits(cos_, other.cos_) && sameBits(sin_, other.sin_);
+}
 
 Shape Shape::movedBy(Point offset) const {
     Shape moved = *this;

@@ -91,6 +91,32 @@ TEST_F(Movement, APathGoesRoundWallsFromExactStartToExactGoal) {
     EXPECT_FALSE(grid.plan(path, {20, 20}, {133, 22}));
 }
 
+TEST_F(Movement, AGridBuiltAgainFollowsItsObstaclesAndWhatElseBlockedIt) {
+    Block& hoop = spawn<Block>({});
+    hoop.sprite_index = ring;
+    hoop.setScale(10);
+    Block& block = spawn<Block>({120, 20});
+    PathGrid grid;
+    const auto build = [&](std::vector<const Instance*> obstacles) { grid.build(160, 150, obstacles); };
+    build({&hoop, &block});
+    EXPECT_FALSE(grid.isBlocked({40, 40})) << "inside the rim";
+    EXPECT_TRUE(grid.isBlocked({120, 20}));
+    hoop.image_index = 1;
+    build({&hoop, &block});
+    EXPECT_TRUE(grid.isBlocked({40, 40})) << "the frame is filled";
+    block.x = 140;
+    build({&hoop, &block});
+    EXPECT_FALSE(grid.isBlocked({120, 20}));
+    grid.clear();
+    build({&hoop, &block});
+    EXPECT_TRUE(grid.isBlocked({140, 20}));
+    build({&block});
+    EXPECT_FALSE(grid.isBlocked({40, 40}));
+    grid.block(hoop);
+    build({&block});
+    EXPECT_FALSE(grid.isBlocked({40, 40}));
+}
+
 TEST_F(Movement, APathOfNoLengthArrives) {
     Path path;
     ASSERT_TRUE(PathGrid(64, 64).plan(path, {5, 5}, {5, 5}));

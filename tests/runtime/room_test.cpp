@@ -58,6 +58,42 @@ TEST_F(Rooms, APersistentInstanceTravelsAndIsNotPlacedTwice) {
     EXPECT_FALSE(keeper);
 }
 
+std::vector<const Probe*> probesInOrder() {
+    std::vector<const Probe*> order;
+    for (const Probe& probe : all<Probe>())
+        order.push_back(&probe);
+    return order;
+}
+
+TEST_F(Rooms, WhatARoomKeptAndWhatCameAlongAreVisitedOldestFirst) {
+    game.enter(cellar);
+    const Probe* placed = first<Probe>();
+    const Probe& keeper = spawn<Keeper>({});
+    const Probe& newcomer = spawn<Probe>({});
+    game.enter(lobby);
+    game.enter(cellar);
+    EXPECT_EQ(probesInOrder(), (std::vector<const Probe*>{placed, &keeper, &newcomer}));
+}
+
+TEST_F(Rooms, OneEnteredAgainAtOnceIsAsIfComingBackFromAnother) {
+    game.enter(cellar);
+    const Probe* placed = first<Probe>();
+    Probe& keeper = spawn<Keeper>({});
+    Probe& newcomer = spawn<Probe>({});
+    deactivate(keeper);
+    deactivate(newcomer);
+    takeEvents();
+    game.enter(cellar);
+    EXPECT_EQ(timesNoted("roomEnd"), 1);
+    EXPECT_EQ(timesNoted("roomStart"), 2) << "what comes along is woken";
+    EXPECT_EQ(count<Keeper>(), 1);
+    EXPECT_EQ(count<Probe>(), 2);
+    EXPECT_EQ(findInstance(newcomer.id()), &newcomer);
+    EXPECT_FALSE(placed->placeFree({100, 100}));
+    activate(kindOf<Probe>);
+    EXPECT_EQ(probesInOrder(), (std::vector<const Probe*>{placed, &keeper, &newcomer}));
+}
+
 TEST_F(Rooms, ARestartDropsEverythingWithoutHandlers) {
     game.enter(cellar);
     first<Probe>()->number = 8;
