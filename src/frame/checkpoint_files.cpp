@@ -76,7 +76,8 @@ struct Parsed {
     std::string_view damage = {};
 };
 
-Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std::string_view globalsText) {
+Parsed parseFiles(std::string_view slotText, std::optional<JsonDocument> instanceDocument,
+                  std::string_view globalsText) {
     const std::optional<double> roomNumber = takeNumberLine(slotText);
     const std::optional<double> viewX = takeNumberLine(slotText);
     const std::optional<double> viewY = takeNumberLine(slotText);
@@ -86,7 +87,6 @@ Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std
     if (!room)
         return {.checkpoint = {}, .damagedFile = 0, .damage = "it names no room"};
 
-    std::optional<JsonDocument> instanceDocument = JsonDocument::parse(instancesText);
     if (!instanceDocument)
         return {.checkpoint = {}, .damagedFile = 1, .damage = "it is not whole JSON"};
     std::optional<Snapshot> instances = Snapshot::check(std::move(*instanceDocument));
@@ -104,7 +104,7 @@ Parsed parseFiles(std::string_view slotText, std::string_view instancesText, std
 
 std::optional<Checkpoint> Checkpoint::parse(std::string_view slotText, std::string_view instancesText,
                                             std::string_view globalsText) {
-    return parseFiles(slotText, instancesText, globalsText).checkpoint;
+    return parseFiles(slotText, JsonDocument::parse(instancesText), globalsText).checkpoint;
 }
 
 std::optional<Checkpoint> Checkpoint::read(std::string_view slot) {
@@ -118,7 +118,7 @@ std::optional<Checkpoint> Checkpoint::read(std::string_view slot) {
             return std::nullopt;
         }
     }
-    Parsed parsed = parseFiles(*texts[0], *texts[1], *texts[2]);
+    Parsed parsed = parseFiles(*texts[0], JsonDocument::parseWhereItLies(*texts[1]), *texts[2]);
     if (!parsed.checkpoint)
         logRefusal(names[parsed.damagedFile], parsed.damage);
     return std::move(parsed.checkpoint);

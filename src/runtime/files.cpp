@@ -1,6 +1,7 @@
 #include "runtime/files.hpp"
 
 #include "runtime/internal.hpp"
+#include "runtime/json.hpp"
 #include "runtime/system.hpp"
 
 #include <algorithm>
@@ -81,7 +82,10 @@ Read readWhole(const fs::path& path, std::uintmax_t largest = largestFile) {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return {.contents = {}, .refusal = reasonOf(errno)};
-    std::string contents(size, '\0');
+    // With room past the end for a parser that reads a block at a time.
+    std::string contents;
+    contents.reserve(size + JsonDocument::roomPastTheEnd);
+    contents.resize(size);
     if (std::fread(contents.data(), 1, size, file.get()) != size)
         return {.contents = {}, .refusal = "it ends before its length"};
     return {.contents = std::move(contents), .refusal = {}};

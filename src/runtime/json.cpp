@@ -216,6 +216,16 @@ JsonDocument::~JsonDocument() {
 }
 
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
+    return parse(text, false);
+}
+
+std::optional<JsonDocument> JsonDocument::parseWhereItLies(const std::string& text) {
+    static_assert(roomPastTheEnd >= simdjson::SIMDJSON_PADDING);
+    return parse(text, text.capacity() - text.size() >= roomPastTheEnd);
+}
+
+/// The parser reads a text a block at a time, also past its end; a text without room there is copied first.
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text, bool withRoomPastTheEnd) {
     // The parser keeps its buffers from one text to the next; each document holds what it read.
     thread_local simdjson::dom::parser parser;
     // The library's parser skips a byte order mark, as editors write one.
@@ -225,7 +235,7 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
     std::unique_ptr<Parsed> parsed = Parsed::take();
     simdjson::dom::element root;
     if (const simdjson::error_code error =
-            parser.parse_into_document(parsed->document, text.data(), text.size()).get(root)) {
+            parser.parse_into_document(parsed->document, text.data(), text.size(), !withRoomPastTheEnd).get(root)) {
         // Integers beyond 64 bits are numbers all the same, read as the nearest double. The library would end the
         // text at a zero byte, which no JSON text holds.
         if (error != simdjson::NUMBER_ERROR || text.find('\0') != std::string_view::npos)

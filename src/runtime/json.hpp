@@ -210,6 +210,9 @@ class JsonDocument {
 public:
     /// Nothing unless the whole text is one sound value: the texts that Json::parse takes.
     static std::optional<JsonDocument> parse(std::string_view text);
+    /// The same, read where it lies if its string has this much room past its end, as a file read whole has.
+    static std::optional<JsonDocument> parseWhereItLies(const std::string& text);
+    static constexpr std::size_t roomPastTheEnd = 64;
 
     JsonDocument(JsonDocument&&) noexcept;
     ~JsonDocument();
@@ -219,6 +222,7 @@ public:
 private:
     struct Parsed;
     explicit JsonDocument(std::unique_ptr<Parsed> parsed);
+    static std::optional<JsonDocument> parse(std::string_view text, bool withRoomPastTheEnd);
 
     std::unique_ptr<Parsed> parsed_;
 };
