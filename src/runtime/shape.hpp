@@ -26,7 +26,9 @@ public:
         return bounds_.overlaps(other.bounds_) && ((isPlainBox() && other.isPlainBox()) || overlapsClosely(other));
     }
     /// As overlaps(Shape(box)), which a plain box need not build.
-    bool overlaps(const Box& box) const { return bounds_.overlaps(box) && (isPlainBox() || overlapsClosely(Shape(box))); }
+    bool overlaps(const Box& box) const {
+        return bounds_.overlaps(box) && (isPlainBox() || overlapsClosely(Shape(box)));
+    }
 
     /// The frame of a precise mask that a test would look at now, or 0.
     std::size_t frameInUse() const { return precise_ ? precise_->frameAt(*frame_) % precise_->shapes.size() : 0; }
