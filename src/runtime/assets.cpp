@@ -209,25 +209,51 @@ std::string_view nameOf(Font font) {
     return internal::fontInfo(font).name;
 }
 
-Sprite findSprite(std::string_view name) {
-    // A checkpoint names the same few sprites over and over, so the baked ones found last are tried first.
-    struct Found {
-        std::string name;
+namespace {
+
+/// The baked sprites found lately, by their ids' lowest bits: a checkpoint names the same few over and over, and the
+/// table and the sprites themselves lie far apart in memory.
+class FoundSprites {
+public:
+    std::optional<Sprite> find(Sprite sprite, std::string_view name, std::uint64_t generation) const {
+        const Entry& entry = entries_[sprite.id % entries_.size()];
+        if (entry.generation == generation && entry.sprite == sprite && entry.length == name.size() &&
+            std::equal(name.begin(), name.end(), entry.name.begin()))
+            return sprite;
+        return std::nullopt;
+    }
+
+    void keep(Sprite sprite, std::string_view name, std::uint64_t generation) {
+        Entry& entry = entries_[sprite.id % entries_.size()];
+        if (name.size() > entry.name.size())
+            return;
+        entry.generation = generation;
+        entry.sprite = sprite;
+        entry.length = static_cast<std::uint8_t>(name.size());
+        std::ranges::copy(name, entry.name.begin());
+    }
+
+private:
+    struct Entry {
+        std::uint64_t generation = 0; ///< Of the table that it was found in; none is 0.
         Sprite sprite;
-        std::uint64_t generation = 0;
+        std::uint8_t length = 0;
+        std::array<char, 43> name{};
     };
-    constexpr std::size_t kept = 4;
-    thread_local std::array<Found, kept> found;
-    thread_local std::size_t oldest = 0;
-    for (const Found& earlier : found)
-        if (earlier.generation == library.sprites.generation && earlier.name == name)
-            return earlier.sprite;
+    std::array<Entry, 64> entries_{};
+};
+
+} // namespace
+
+Sprite findSprite(std::string_view name) {
+    thread_local FoundSprites found;
     const Sprite sprite{name};
+    if (found.find(sprite, name, library.sprites.generation))
+        return sprite;
     if (const SpriteInfo* baked = library.sprites.find(sprite.id)) {
         if (baked->name != name)
             return {};
-        found[oldest] = {.name = std::string(name), .sprite = sprite, .generation = library.sprites.generation};
-        oldest = (oldest + 1) % kept;
+        found.keep(sprite, name, library.sprites.generation);
         return sprite;
     }
     return findAsset<Sprite>(name);
