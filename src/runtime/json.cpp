@@ -23,6 +23,8 @@ constexpr int maxDepth = 64;
 
 using simdjson::dom::element_type;
 
+static_assert(sizeof(JsonView) == 16, "values are kept side by side by the thousand");
+
 /// The handles that a view keeps, as the parser's own.
 template <class Handle>
 Handle handleOf(JsonView::Handle handle) {
@@ -289,7 +291,8 @@ struct JsonView::Tape {
     case simdjson::internal::tape_type::START_ARRAY:
     case simdjson::internal::tape_type::START_OBJECT:
         view.type_ = static_cast<char>(entry >> 56) == '[' ? Json::Type::Array : Json::Type::Object;
-        view.container_ = {tape.document, word};
+        view.document_ = tape.document;
+        view.extent_ = static_cast<std::uint32_t>(word);
         word = static_cast<std::uint32_t>(entry);
         return view;
     case simdjson::internal::tape_type::STRING: {
@@ -297,7 +300,8 @@ struct JsonView::Tape {
         std::uint32_t length = 0;
         std::memcpy(&length, text, sizeof length);
         view.type_ = Json::Type::Text;
-        view.text_ = {reinterpret_cast<const char*>(text + sizeof length), length};
+        view.text_ = reinterpret_cast<const char*>(text + sizeof length);
+        view.extent_ = length;
         break;
     }
     case simdjson::internal::tape_type::INT64:
@@ -333,8 +337,8 @@ JsonView JsonView::parsed(Handle handle) {
 
 std::size_t JsonView::parsedSize() const {
     switch (type_) {
-    case Json::Type::Array: return arrayOf(handleOf<simdjson::dom::element>(container_)).size();
-    case Json::Type::Object: return objectOf(handleOf<simdjson::dom::element>(container_)).size();
+    case Json::Type::Array: return arrayOf(handleOf<simdjson::dom::element>(container())).size();
+    case Json::Type::Object: return objectOf(handleOf<simdjson::dom::element>(container())).size();
     default: return 0;
     }
 }
@@ -347,10 +351,10 @@ void JsonView::appendMembers(std::vector<std::string_view>& names, std::vector<J
         }
     } else {
         // Straight along the tape: a member is its name's word and then its value's.
-        const Tape tape = Tape::of(container_.document);
-        const std::size_t end = static_cast<std::uint32_t>(tape.words[container_.index]) - 1;
+        const Tape tape = Tape::of(document_);
+        const std::size_t end = static_cast<std::uint32_t>(tape.words[extent_]) - 1;
         const bool inObject = isObject();
-        for (std::size_t word = container_.index + 1; word < end;) {
+        for (std::size_t word = extent_ + 1; word < end;) {
             if (inObject) {
                 const std::uint8_t* const name =
                     tape.texts + (tape.words[word++] & simdjson::internal::JSON_VALUE_MASK);
@@ -369,8 +373,8 @@ JsonView::Iterator JsonView::begin() const {
     if (inTree_)
         return {node_, 0};
     switch (type_) {
-    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).begin()), false};
-    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).begin()), true};
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container())).begin()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container())).begin()), true};
     default: return {Handle{}, false};
     }
 }
@@ -379,8 +383,8 @@ JsonView::Iterator JsonView::end() const {
     if (inTree_)
         return {node_, node_->size()};
     switch (type_) {
-    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container_)).end()), false};
-    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container_)).end()), true};
+    case Json::Type::Array: return {viewOf(arrayOf(handleOf<simdjson::dom::element>(container())).end()), false};
+    case Json::Type::Object: return {viewOf(objectOf(handleOf<simdjson::dom::element>(container())).end()), true};
     default: return {Handle{}, false};
     }
 }

@@ -13,7 +13,7 @@ namespace palmora {
 /// member that is absent, gives an empty answer and never throws, so readers test types where it matters.
 class Json {
 public:
-    enum class Type { Null, Number, Text, Array, Object };
+    enum class Type : std::uint8_t { Null, Number, Text, Array, Object };
 
     Json() = default;
     Json(double number) : type_(Type::Number), number_(number) {}
@@ -167,13 +167,18 @@ private:
     std::size_t parsedSize() const;
     std::optional<JsonMember> memberAt(std::size_t index) const;
 
+    /// A parsed array's or object's handle.
+    Handle container() const { return {document_, extent_}; }
+
+    // Sixteen bytes, as many are kept side by side.
     bool inTree_ = false;
-    Json::Type type_ = Json::Type::Null; ///< Of a parsed value.
+    Json::Type type_ = Json::Type::Null; ///< Of a parsed value;
+    std::uint32_t extent_ = 0;           ///< the length of a parsed text, or the place of an array or object.
     union {
-        const Json* node_;      ///< In a tree;
-        double number_;         ///< or else a parsed number,
-        std::string_view text_; ///< text,
-        Handle container_;      ///< or array or object.
+        const Json* node_;     ///< In a tree;
+        double number_;        ///< or else a parsed number,
+        const char* text_;     ///< text,
+        const void* document_; ///< or the document of an array or object.
     };
 };
 
@@ -236,7 +241,7 @@ inline double JsonView::number() const {
 inline std::string_view JsonView::text() const {
     if (inTree_)
         return node_->text();
-    return type_ == Json::Type::Text ? text_ : std::string_view();
+    return type_ == Json::Type::Text ? std::string_view(text_, extent_) : std::string_view();
 }
 
 inline JsonMember JsonView::Iterator::operator*() const {
