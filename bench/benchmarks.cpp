@@ -1,5 +1,6 @@
 // The targets, for a release build: CrowdedFloor/1 0.8 ms and /10 twelve times that; RenderedFrame 16 ms, even on
-// software OpenGL, and RenderedTripFrame twice RenderedFrame; CheckpointSave 16 ms; CheckpointLoad 50 ms.
+// software OpenGL, and RenderedTripFrame twice RenderedFrame; CheckpointSave 16 ms; CheckpointLoad, with the frame
+// after it, 8 ms and no longer than the save: R within half a frame.
 
 #include "crowded_floor.hpp"
 #include "fill.hpp"
