@@ -12,6 +12,7 @@ namespace {
 
 std::vector<internal::CanvasState> suspended;
 bool frameSurfaceShown = true;
+bool geometryKept = true;
 
 /// Whether a batch has the state that drawing from this source would have now.
 bool matches(const DrawBatch& batch, const internal::Source& source) {
@@ -132,6 +133,8 @@ bool emitQuad(const Source& source, const Box& box, const Affine& transform, con
                       max(max(a.x, b.x), max(c.x, d.x)), max(max(a.y, b.y), max(c.y, d.y))};
     if (!covered.overlaps(canvas.viewport))
         return false;
+    if (!geometryKept)
+        return true;
 
     const Point size = source.textureSize();
     const Box uv{source.pixels.left / size.x, source.pixels.top / size.y, source.pixels.right / size.x,
@@ -149,7 +152,7 @@ void emitFan(const Source& source, std::span<const Vertex> vertices) {
 }
 
 void emitFans(const Source& source, std::span<const Vertex> vertices, int perFan) {
-    if (perFan < 3)
+    if (perFan < 3 || !geometryKept)
         return;
     std::vector<DrawVertex>& drawn = beginFans(source, static_cast<int>(vertices.size()) / perFan, perFan).vertices;
     const std::size_t first = drawn.size();
@@ -160,6 +163,8 @@ void emitFans(const Source& source, std::span<const Vertex> vertices, int perFan
 }
 
 void emitClear(Colour colour, double alpha) {
+    if (!geometryKept)
+        return;
     DrawList& list = output().picture;
     startBatch(list, {}).clear = true;
     list.vertices.push_back(drawVertex({}, colour, alpha, {}));
@@ -197,6 +202,10 @@ const Surface& frameSurface() {
 
 void showFrameSurface(bool shown) {
     frameSurfaceShown = shown;
+}
+
+void keepGeometry(bool on) {
+    geometryKept = on;
 }
 
 void DrawList::clear() {

@@ -42,6 +42,9 @@ void showFrameSurface(bool shown);
 /// Whether each frame leaves out the drawing that nothing would show, which it does unless a comparison of pictures
 /// turns it off.
 void spareFill(bool on);
+/// Whether each frame's picture keeps its batches, vertices and indices, as a renderer needs them. Off, as when nothing
+/// is rendered, the drawing still runs and still lists the sprites and texts that it showed.
+void keepGeometry(bool on);
 
 /// A copy of a surface under a sprite's name, with its origin at the top left, for as long as this object lives.
 class CapturedSprite {

@@ -5,6 +5,7 @@
 #include "platform/pacer.hpp"
 #include "platform/renderer.hpp"
 #include "playtest/camera.hpp"
+#include "runtime/surface.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,10 +50,13 @@ Driver::Driver(const GameDescription& game, Options options)
     startGame(game, {dataFolder, saveFolder_, options.seed, recordLog});
     if (options.camera)
         camera_ = std::make_unique<Camera>(dataFolder);
+    // What nothing will render is not built: the frames are drawn as ever, but without their vertices.
+    keepGeometry(options.camera);
 }
 
 Driver::~Driver() {
     stopGame();
+    keepGeometry(true);
     std::error_code ignored;
     if (ownsSaveFolder_)
         std::filesystem::remove_all(saveFolder_, ignored);
@@ -80,6 +84,7 @@ void Driver::playInWindow(int slowdown) {
     Mixer mixer(dataFolder);
     Devices devices;
     Pacer pacer(Pacer::Clock::now());
+    keepGeometry(true);
     const double slower = (std::max(slowdown, 1) - 1) * 1000.0 / stepsPerSecond;
     while (devices.poll() && !hasGameEnded()) {
         setWindowSize(roundToInt(renderer.size().x), roundToInt(renderer.size().y));
@@ -91,6 +96,7 @@ void Driver::playInWindow(int slowdown) {
             break;
         mixer.play(frame_->soundAfterStall());
     }
+    keepGeometry(camera_ != nullptr);
 }
 
 bool Driver::stepUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -1,6 +1,7 @@
 #include "assets/scenery.hpp"
 #include "frame/checkpoint.hpp"
 #include "game/world/world_test.hpp"
+#include "runtime/surface.hpp"
 #include "world/rain.hpp"
 #include "world/shade.hpp"
 
@@ -77,10 +78,12 @@ TEST_F(Scenery, FeetSplashOnlyInSewerWater) {
 }
 
 TEST_F(Scenery, NoPictureIsDrawnIntoItself) {
+    keepGeometry(true); // A stage without a camera would keep no batches to look at.
     for (const KindId kind :
          {kindOf<objOcean>, kindOf<objOceanDay>, kindOf<objWaves>, kindOf<objLSDBlend>, kindOf<objLSDBlendNew>})
         spawn(kind, {});
     game.step(3);
+    ASSERT_FALSE(game.lastFrame().picture.batches.empty());
     for (const DrawBatch& batch : game.lastFrame().picture.batches)
         EXPECT_FALSE(batch.source && batch.source == batch.target);
 }
