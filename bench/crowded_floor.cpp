@@ -7,6 +7,7 @@
 #include "enemies/weapons.hpp"
 #include "frame/camera.hpp"
 #include "player/death.hpp"
+#include "runtime/surface.hpp"
 
 #include <fmt/format.h>
 
@@ -135,6 +136,8 @@ Point cornerOfDistrict(int district) {
 
 CrowdedFloor::CrowdedFloor(int districts, bool rendered)
     : Stage({.camera = rendered}, gameWithRingmaster()), districts_(districts) {
+    // The game builds every frame's vertices, so the figures count them, whether or not they are rendered here.
+    keepGeometry(true);
     const Point size = cornerOfDistrict(districts - 1) + Point{districtSide, districtSide};
     arena(size.x, size.y);
     spawn(kindOf<objCop>, {});
