@@ -1,6 +1,8 @@
 #include "world/room_light.hpp"
 
+#include "assets/chapter16.hpp"
 #include "frame/cave_opening.hpp"
+#include "frame/walls.hpp"
 #include "player/player.hpp"
 #include "world/scenery.hpp"
 
@@ -25,18 +27,57 @@ Tint shimmeringSun() {
 /// sink into black, and the deepest cave is to read like the darkest rooms of the city, lit only by its work lamps.
 constexpr double caveShade = 0.6;
 
+/// How far a work lamp hung in the rock throws its light, and how much that breathes as the supply wavers.
+constexpr double lampReach = 88;
+constexpr double lampWaver = 3;
+
+/// Each layer of the caves' darkness is drawn into a picture of its own first, so that the work lamps can take it
+/// off the rock round them before it falls on the view. The pictures are let go outside the caves.
+std::array<Surface, 2> caveShadeLayers;
+
+Surface& shadeLayer(int layer) {
+    Surface& picture = caveShadeLayers[layer];
+    if (!picture || picture.width() != int(view.width) || picture.height() != int(view.height))
+        picture = Surface(view.width, view.height);
+    return picture;
+}
+
+/// Lifts the darkness from the work lamps' pools. The waver follows the controller's phase, not the game's dice.
+void cutOutWorkLamps() {
+    const Blending cut(Blend::Subtract);
+    for (const Instance& lamp : all(kindOf<objDecoration>))
+        if (lamp.sprite_index == sprCaveLamp)
+            drawCircle(lamp.position() - view.corner(), lampReach + lampWaver * dsin(7 * global.dir + lamp.x), white,
+                       black);
+}
+
+template <typename Shade>
+void shadeAroundTheLamps(int layer, Shade drawShade) {
+    const Surface& picture = shadeLayer(layer);
+    {
+        const DrawingInto into(picture);
+        drawClear(black);
+        drawShade();
+        cutOutWorkLamps();
+    }
+    const Blending shade(Blend::Subtract);
+    drawSurface(picture, {});
+}
+
 /// From 0 at the mouth to 1 deep inside. The gloom and the flicker of the torch deepen with it, so that the way out
 /// shows itself as the light coming back.
 void drawCaveDarkness(double inside) {
-    const Blending shade(Blend::Subtract);
     const double swing = 0.25 * dcos(2.7 * global.dir);
     const double depth = caveShade * inside;
-    drawRectangle(screenArea(screenMargin),
-                  Tint::vertical(mix(black, silver, (0.5 + swing) * depth), mix(black, silver, (0.5 - swing) * depth)));
+    shadeAroundTheLamps(0, [&] {
+        drawRectangle(screenArea(screenMargin), Tint::vertical(mix(black, silver, (0.5 + swing) * depth),
+                                                               mix(black, silver, (0.5 - swing) * depth)));
+    });
     const double radius = 0.76 * view.width + random(24);
     const Colour gloom = mix(black, white, caveShade * (0.35 + 0.65 * inside));
     const Colour torch = mix(black, mix(mint, grey, random(0.2, 0.4)), depth);
-    drawCircle(view.size() * 0.5, radius, mix(gloom, torch, 0.8 * pulse(4 * global.dir)), gloom);
+    shadeAroundTheLamps(
+        1, [&] { drawCircle(view.size() * 0.5, radius, mix(gloom, torch, 0.8 * pulse(4 * global.dir)), gloom); });
 }
 
 } // namespace
@@ -54,6 +95,8 @@ void scrDrawCaveLight() {
         drawCaveDarkness(1);
     else if (inRoom(rmPowerPlantCave2))
         drawCaveDarkness(clamp(playerPosition().y / roomHeight(), 0, 1));
+    else if (caveShadeLayers[0])
+        caveShadeLayers = {};
     const Projection room(viewArea(), view.angle);
     for (const objCaveOpening& opening : all<objCaveOpening>())
         opening.drawDaylight(0.5);

@@ -1,3 +1,4 @@
+#include "assets/chapter16.hpp"
 #include "assets/scenery.hpp"
 #include "frame/checkpoint.hpp"
 #include "game/world/world_test.hpp"
@@ -228,6 +229,28 @@ TEST_F(Lighting, TheDeepCaveIsDarkButReadableAndItsHeadsUpDisplayIsNotDarkened) 
     game.step();
     const int plainLettering = brightestLettering(game);
     EXPECT_GT(lettering, plainLettering - 16);
+}
+
+TEST_F(Lighting, AWorkLampTakesTheCavesDarknessOffTheRockRoundItAndOnlyThere) {
+    enter(rmLevelTest);
+    const int plain = brightness(0.25);
+    for (const Room cave : {rmPowerPlantCave1, rmPowerPlantCave2}) {
+        enter(cave);
+        spawn(kindOf<objZazed>, {240, 980});
+        constexpr int viewSettles = 180;
+        game.step(viewSettles);
+        const Point underTheLamp = view.corner() + Point{0.25 * view.width, 0.45 * view.height};
+        global.dir = 100;
+        const int dark = brightness(0.25);
+        const int beyond = brightness(0.75);
+        spawn(kindOf<objDecoration>, underTheLamp - Point{0, 24}).sprite_index = sprCaveLamp;
+        global.dir = 100;
+        const int lit = brightness(0.25);
+        EXPECT_LT(dark, plain * 0.6) << nameOf(cave);
+        EXPECT_GT(lit, plain * 3 / 4) << nameOf(cave);
+        // The other side of the view is more than a lamp's reach away, and stays as dark as it was.
+        EXPECT_NEAR(brightness(0.75), beyond, 12) << nameOf(cave);
+    }
 }
 
 TEST_F(Lighting, AShadeChangesNothingUntilItIsGivenAColour) {
