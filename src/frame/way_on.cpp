@@ -15,20 +15,47 @@ struct WayOn {
 
 // clang-format off
 constexpr WayOn waysOn[] = {
-    {rmSubwayUpstairs2,     kindOf<objSubwayExit>},  // The stairs up to the street, in the far corner.
-    {rmFansLevel5Floor5,    kindOf<objElevator>},    // The service lift, far from the back stairs he came up.
-    {rmCopApartment3Floor1, kindOf<objElevator>},    // The lift up to Sarrow's floor, past the lobby.
-    {rmPowerPlantBuilding3, kindOf<objElevator>},    // The service lift down to the caves, once he carries his man.
-    {rmPowerPlantCave1,     kindOf<objNextroom>},    // The tunnel on.
-    {rmPowerPlantCave2,     kindOf<objCaveOpening>}, // The daylight at the end of the cave.
+    {rmSubwayUpstairs2,          kindOf<objSubwayExit>},  // The stairs up to the street, in the far corner.
+    {rmFansLevel5Floor1,         kindOf<objElevator>},    // The lift up the tower.
+    {rmFansLevel5Floor5,         kindOf<objElevator>},    // The service lift, far from the back stairs he came up.
+    {rmFansLevel5Outro,          kindOf<objElevator>},    // The lifts down from the roof.
+    {rmCopApartment3Floor1,      kindOf<objElevator>},    // The lift up to Sarrow's floor, past the lobby.
+    {rmCopApartment3Floor2Part2, kindOf<objElevator>},    // The lift down to the street.
+    {rmCopApartment3Floor2Part3, kindOf<objElevator>},
+    {rmCobraApartment1,          kindOf<objElevator>},    // The lift down to the street.
+    {rmCobraApartment2,          kindOf<objElevator>},
+    {rmCrimeScene3Floor1,        kindOf<objElevator>},    // The lift up to the flat.
+    {rmNightmareFloor1,          kindOf<objElevator>},
+    {rmNewsPaperFloor1,          kindOf<objElevator>},    // The lifts up the building, and down again to the car.
+    {rmNewsPaperFloor2,          kindOf<objElevator>},
+    {rmNewsPaperFloor3,          kindOf<objElevator>},
+    {rmMallFloor1,               kindOf<objElevator>},    // The lift up to the top floor, and back down to the car.
+    {rmMallFloor2,               kindOf<objElevator>},
+    {rmRatLevel2Floor1,          kindOf<objElevator>},    // The lift down, and back up to the van.
+    {rmRatLevel2Floor2,          kindOf<objElevator>},
+    {rmSonHideout1,              kindOf<objElevator>},    // The lifts down to the son's cellars.
+    {rmSonHideout2,              kindOf<objElevator>},
+    {rmSonHideout3,              kindOf<objElevator>},
+    {rmSonHideoutPart2,          kindOf<objElevator>},
+    {rmPowerPlantBuilding1,      kindOf<objElevator>},    // The lift on through the plant.
+    {rmPowerPlantBuilding3,      kindOf<objElevator>},    // The service lift down to the caves, once he carries his man.
+    {rmPowerPlantCave1,          kindOf<objNextroom>},    // The tunnel on.
+    {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
+    {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
 };
 // clang-format on
 
-/// Floors whose way on is a lift, stairs or a scene, where an arrow at the way back would lead a newcomer astray.
-constexpr Room unsignedWaysBack[] = {
-    rmSonMansionFloor4, // The meeting at the head of the floor.
-    rmSubwayUpstairs2,  // The stairs up to the street.
-    rmPowerPlantCave2,  // The daylight at the top of the cave.
+/// A floor whose way on is a lift, stairs or a scene, where an arrow at the way back would lead a newcomer astray.
+struct UnsignedWayBack {
+    Room room;
+    bool onceDone = false; ///< Only once the level is clear, and the way he came is not the way on any more.
+};
+
+constexpr UnsignedWayBack unsignedWaysBack[] = {
+    {rmSonMansionFloor4},   // The meeting at the head of the floor.
+    {rmSubwayUpstairs2},    // The stairs up to the street.
+    {rmPowerPlantCave2},    // The daylight at the top of the cave.
+    {rmSewersFloor1, true}, // The ladder up to the yard.
 };
 
 bool isPlayerFreeToWalk() {
@@ -46,7 +73,8 @@ void signWayOn(const Instance& way, Point arrowAt, double phase) {
 }
 
 bool isWayBackUnsigned() {
-    return contains(unsignedWaysBack, currentRoom());
+    const UnsignedWayBack* row = findRow(unsignedWaysBack, &UnsignedWayBack::room, currentRoom());
+    return row && (!row->onceDone || global.done);
 }
 
 } // namespace palmora

@@ -178,6 +178,17 @@ const WayOnCase cases[] = {
      },
      kindOf<objPlayerZebra>,
      {150, 440}},
+    {"TheLadderBackUpOnceTheLevelIsClear",
+     10,
+     rmSewersFloor1,
+     [] {
+         clearFloor();
+         global.done = true;
+         return positionOf(kindOf<objSewerLadder>, {-24, 0});
+     },
+     kindOf<objPlayerZebra>,
+     {416, 90},
+     Way::Up},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
