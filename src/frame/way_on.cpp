@@ -63,11 +63,28 @@ bool isPlayerFreeToWalk() {
     return player && player->active && !isTalking();
 }
 
+/// A floor with one way off, and no lift besides: whichever way it leads, it is the way he has to go, unless the
+/// level's objective is met and the vehicle that takes him away stands on this floor.
+bool isTheOnlyWayOff(const Instance& way) {
+    if (!way.is<objNextroom>() || exists<objElevator, objEditorElevator, objBigElevator>())
+        return false;
+    if (global.done && exists<objCar>())
+        return false;
+    int beckoning = 0;
+    for (const objNextroom& exit : all<objNextroom>())
+        beckoning += exit.init && exit.active;
+    return beckoning == 1;
+}
+
+bool isWayOnFromHere(const Instance& way) {
+    const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
+    return row ? isKindOf(way.kind(), row->leadsOn) : isTheOnlyWayOff(way);
+}
+
 } // namespace
 
 void signWayOn(const Instance& way, Point arrowAt, double phase) {
-    const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
-    if (!row || !isKindOf(way.kind(), row->leadsOn) || liesInView(arrowAt) || !isPlayerFreeToWalk())
+    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way))
         return;
     drawMarkerInSight(Way::Up, arrowAt, phase, 0);
 }

@@ -8,9 +8,9 @@
 
 namespace palmora {
 
-/// While that lift, exit or opening is this floor's way on and its own arrow at `arrowAt` lies out of view, the
-/// marker at the edge of the view points toward it, as long as the player is free to walk there. It bobs with
-/// `phase`, which the way's own arrow advances.
+/// While that lift, exit or opening is this floor's way on, by the table or as the floor's only way off, and its own
+/// arrow at `arrowAt` lies out of view, the marker at the edge of the view points toward it, as long as the player is
+/// free to walk there. It bobs with `phase`, which the way's own arrow advances.
 void signWayOn(const Instance& way, Point arrowAt, double phase);
 
 /// Whether this floor leads on by something else than its exit zones and edges, which lead back: they stay open but

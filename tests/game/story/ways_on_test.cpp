@@ -189,6 +189,16 @@ const WayOnCase cases[] = {
      kindOf<objPlayerZebra>,
      {416, 90},
      Way::Up},
+    {"AFloorsOnlyWayOffFromItsFarEnd",
+     15,
+     rmMethLabFloor1,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objCobraMaskMenu>);
+         return positionOf(kindOf<objNextroom>);
+     },
+     kindOf<objPlayerCobra>,
+     {448, 600}},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
@@ -257,6 +267,29 @@ TEST_P(WaysOn, AnArrowInViewMarksTheWayOnOrPointsTowardIt) {
     }
     EXPECT_TRUE(signed_) << "nothing in view leads to " << wayOn.x << "," << wayOn.y << " from a view at " << view.x
                          << "," << view.y;
+}
+
+/// Back on the floor where his car waits, with the level cleared, the stairs up are no longer the way on.
+struct WaysOnOnceClear : GameTest {};
+
+TEST_F(WaysOnOnceClear, TheFloorWithTheCarPointsNobodyBackUpItsOnlyStairs) {
+    game.chapter(15, false);
+    game.step();
+    game.enter(rmMethLabFloor1);
+    game.step(2);
+    clearFloor();
+    destroyAll(kindOf<objCobraMaskMenu>);
+    global.done = true;
+    objPlayer* player = livingPlayer();
+    ASSERT_NE(player, nullptr);
+    player->moveTo({448, 600});
+    player->setControlled(true);
+    scrCenterOn(player->position());
+    game.step(80);
+    const Point stairs = positionOf(kindOf<objNextroom>);
+    for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
+        EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, stairs))
+            << drawn.at.x << "," << drawn.at.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, WaysOn, testing::ValuesIn(cases),
