@@ -64,9 +64,10 @@ bool isPlayerFreeToWalk() {
 }
 
 /// A floor with one way off, and no lift besides: whichever way it leads, it is the way he has to go, unless the
-/// level's objective is met and the vehicle that takes him away stands on this floor.
+/// level's objective is met and the vehicle that takes him away stands on this floor. A custom level's floors show
+/// what their author laid and no more.
 bool isTheOnlyWayOff(const Instance& way) {
-    if (!way.is<objNextroom>() || exists<objElevator, objEditorElevator, objBigElevator>())
+    if (global.editor || !way.is<objNextroom>() || exists<objElevator, objEditorElevator, objBigElevator>())
         return false;
     if (global.done && exists<objCar>())
         return false;
