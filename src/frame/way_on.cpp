@@ -48,14 +48,10 @@ constexpr WayOn waysOn[] = {
 /// A floor whose way on is a lift, stairs or a scene, where an arrow at the way back would lead a newcomer astray.
 struct UnsignedWayBack {
     Room room;
-    bool onceDone = false; ///< Only once the level is clear, and the way he came is not the way on any more.
 };
 
 constexpr UnsignedWayBack unsignedWaysBack[] = {
-    {rmSonMansionFloor4},   // The meeting at the head of the floor.
-    {rmSubwayUpstairs2},    // The stairs up to the street.
-    {rmPowerPlantCave2},    // The daylight at the top of the cave.
-    {rmSewersFloor1, true}, // The ladder up to the yard.
+    {rmSonMansionFloor4}, // The meeting at the head of the floor.
 };
 
 bool isPlayerFreeToWalk() {
@@ -92,7 +88,7 @@ void signWayOn(const Instance& way, Point arrowAt, double phase) {
 
 bool isWayBackUnsigned() {
     const UnsignedWayBack* row = findRow(unsignedWaysBack, &UnsignedWayBack::room, currentRoom());
-    return row && (!row->onceDone || global.done);
+    return row != nullptr;
 }
 
 } // namespace palmora
