@@ -3,6 +3,7 @@
 #include "frame/camera.hpp"
 #include "frame/exits.hpp"
 #include "frame/geometry.hpp"
+#include "frame/way_on.hpp"
 
 namespace palmora {
 
@@ -110,8 +111,9 @@ struct DoorLift : Extends<DoorLift, Lift> {
         if (enemiesRemain() || image_index <= 13.5)
             return;
         const Point bob{2 * dcos(image_angle - 90) * dcos(dir), 2 * dsin(image_angle - 90) * dsin(dir)};
-        drawSprite(arrow(), static_cast<int>(Way::Up), position() + rotated({36, 36}, image_angle) + bob,
-                   {.angle = image_angle});
+        const Point arrowAt = position() + rotated({36, 36}, image_angle);
+        drawSprite(arrow(), static_cast<int>(Way::Up), arrowAt + bob, {.angle = image_angle});
+        signWayOn(*this, arrowAt, dir);
         dir += 4;
     }
 };

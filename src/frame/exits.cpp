@@ -5,6 +5,7 @@
 #include "frame/camera.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/effector.hpp"
+#include "frame/way_on.hpp"
 
 namespace palmora {
 namespace {
@@ -132,12 +133,16 @@ void objNextroom::collisions(Collisions<objNextroom>& on) {
     on.touching<objPlayer>(&objNextroom::touched);
 }
 
+void drawExitArrow(const Instance& exit, Sprite arrow, Way way, double& phase) {
+    const Point at = keptInSight(exit.position(), way);
+    drawArrow(arrow, way, at, 2 * dcos(phase));
+    signWayOn(exit, at, phase);
+    phase += 8;
+}
+
 void objNextroom::draw() {
-    // On the mansion's top floor the way on is the meeting at its head: the stairs stay open, but do not beckon.
-    if (!init || !active || inRoom(rmSonMansionFloor4))
-        return;
-    drawArrow(sprite, index, keptInSight(position(), index), 2 * dcos(dir));
-    dir += 8;
+    if (init && active && !isWayBackUnsigned())
+        drawExitArrow(*this, sprite, index, dir);
 }
 
 REGISTER_KINDS(objNextroom);

@@ -17,6 +17,9 @@ enum class Way { Right, Up, Left, Down };
 
 /// An arrow that points that way and bobs along it by `bob` pixels.
 void drawArrow(Sprite arrow, Way way, Point at, double bob);
+/// The arrow of a way off the floor, which never lies further along its way than just inside the view. It bobs by
+/// `phase`, which advances.
+void drawExitArrow(const Instance& exit, Sprite arrow, Way way, double& phase);
 
 /// A way off the floor that leads to a room of its own.
 struct Exit : Extends<Exit> {

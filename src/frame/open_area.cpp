@@ -4,6 +4,7 @@
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/lettering.hpp"
+#include "frame/way_on.hpp"
 
 namespace palmora {
 
@@ -183,7 +184,7 @@ struct objStartPoint : Kind<objStartPoint> {
     }
 
     void pointOver(Way edge) {
-        if (!linkAt(edge))
+        if (!linkAt(edge) || isWayBackUnsigned())
             return;
         drawArrow(sprGoArrow, edge, position(), 2 * dcos(dir));
         dir += 8;

@@ -4,6 +4,7 @@
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/geometry.hpp"
+#include "frame/way_on.hpp"
 #include "player/hands.hpp"
 
 namespace palmora {
@@ -177,7 +178,8 @@ struct objSewerLadder : Kind<objSewerLadder> {
     enum class State { Waiting, ClimbingUp };
 
     State state = State::Waiting;
-    FIELDS(state)
+    double dir = 0; ///< The bobbing of the arrow that shows the way up.
+    FIELDS(state, dir)
 
     void roomStart() override {
         objPlayer* player = livingPlayer();
@@ -198,6 +200,17 @@ struct objSewerLadder : Kind<objSewerLadder> {
             takeHold(*player);
         if (state == State::ClimbingUp)
             climb(*player);
+    }
+
+    /// Once the way up is open, an arrow beside it on the side he climbs on from.
+    void draw() override {
+        drawSelf();
+        if (state != State::Waiting || !global.done)
+            return;
+        const Point at = position() - Point{2 * armsLength + 8, 0};
+        drawArrow(sprGoArrow, Way::Right, at, 2 * dcos(dir));
+        signWayOn(*this, at, dir);
+        dir += 8;
     }
 
     void takeHold(objPlayer& player) {

@@ -1,3 +1,4 @@
+#include "assets/frame.hpp"
 #include "assets/songs.hpp"
 #include "frame/cave_opening.hpp"
 #include "frame/effector.hpp"
@@ -34,6 +35,8 @@ void objCaveOpening::step() {
 void objCaveOpening::draw() {
     drawDaylight(0.75);
     dir += 1;
+    if (!enemiesRemain())
+        drawExitArrow(*this, sprGoArrow, Way::Up, arrowdir);
 }
 
 void objCaveOpening::drawDaylight(double dimming) const {
@@ -44,9 +47,17 @@ void objCaveOpening::drawDaylight(double dimming) const {
     drawRectangle({x - 24, y, x + 30, y + 96 + random(10)}, Tint::vertical(darkGrey, black));
 }
 
-/// The stairs up to the street, which end the subway level.
+/// The stairs up to the street, which end the subway level. Once nobody is left to stop him, an arrow shows the way up.
 struct objSubwayExit : Kind<objSubwayExit> {
-    static constexpr Traits traits{.visible = false};
+    static constexpr Traits traits{.depth = -100};
+
+    double dir = 0; ///< The arrow's bobbing.
+    FIELDS(dir)
+
+    void draw() override {
+        if (!enemiesRemain())
+            drawExitArrow(*this, sprGoArrow, Way::Up, dir);
+    }
 
     void step() override {
         if (enemiesRemain() || !walkOffTheTop(2, 0.15, 0.15) || isLeavingRoom())

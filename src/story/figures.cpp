@@ -89,10 +89,12 @@ void drawMarker(Way way, Point at, double& phase, double rate) {
 namespace {
 
 constexpr double markerInset = 32; // As far inside the view as the exits keep their arrows.
+constexpr double hudInset = 56;    // Above and below, clear of the panels of the HUD.
+constexpr double markerHalf = 10;  // A marker this far inside the view's edge shows whole.
 
 Point keptInSight(Point at) {
     return {clamp(at.x, view.x + markerInset, view.x + view.width - markerInset),
-            clamp(at.y, view.y + markerInset, view.y + view.height - markerInset)};
+            clamp(at.y, view.y + hudInset, view.y + view.height - hudInset)};
 }
 
 } // namespace
@@ -102,7 +104,25 @@ bool liesInSight(Point at) {
     return kept.x == at.x && kept.y == at.y;
 }
 
+/// The corners of the view that the HUD covers: the score at the top right, and at the bottom left the ammunition
+/// or the objective that takes its place.
+bool liesUnderHud(Point inView) {
+    constexpr double scoreWidth = 128, scoreBottom = 48;
+    constexpr double objectiveWidth = 144, objectiveTop = 210;
+    return (inView.x > view.width - scoreWidth && inView.y < scoreBottom) ||
+           (inView.x < objectiveWidth && inView.y > objectiveTop);
+}
+
+bool liesInView(Point at) {
+    const Point inView = at - Point{view.x, view.y};
+    const bool inside = inView.x >= markerHalf && inView.x <= view.width - markerHalf && inView.y >= markerHalf &&
+                        inView.y <= view.height - markerHalf;
+    return inside && !liesUnderHud(inView);
+}
+
 void drawMarkerInSight(Way way, Point at, double& phase, double rate) {
+    if (liesInView(at))
+        return drawMarker(way, at, phase, rate);
     const Point kept = keptInSight(at);
     const Point beyond = at - kept;
     if (beyond.x != 0 || beyond.y != 0) {

@@ -47,10 +47,12 @@ void drawFigure(const Instance& figure);
 void drawFigureOnLegs(const Instance& figure, Sprite legs, double legFrame, double legAngle);
 /// The bobbing arrow that marks what to walk to or click. It advances `phase` by `rate` degrees.
 void drawMarker(Way way, Point at, double& phase, double rate = 4);
-/// The same marker, and while `at` lies outside the view, at the view's edge pointing toward it.
+/// The same marker, and while `at` lies outside the view, well inside the view's edge and pointing toward it.
 void drawMarkerInSight(Way way, Point at, double& phase, double rate = 4);
 /// Whether a marker at `at` would stand where it is, well inside the view.
 bool liesInSight(Point at);
+/// Whether a marker at `at` would show whole, clear of the HUD.
+bool liesInView(Point at);
 /// A thing that a scene wants picked up. Once it is on offer it bobs above its shadow, with the arrow under it.
 void drawPickUp(const Instance& thing, double& phase, bool onOffer = true);
 

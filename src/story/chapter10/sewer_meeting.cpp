@@ -18,6 +18,8 @@ constexpr double speakingDistance = 48;
 constexpr double turnRate = 10;
 constexpr int lastBeforeTheHole = 3; ///< The message under which the camera goes to the manhole.
 constexpr Point besideThem{30, 30};
+constexpr double markerHeight = 24;
+constexpr Point intoTheHole{28, 0}; ///< Beside the manhole, to its right, where he steps in from.
 
 } // namespace
 
@@ -82,6 +84,20 @@ void objFanSewers::talk() {
         scrCameraPan(*this, hole->position());
     else if (player)
         scrCameraPan(*this, (position() + player->position()) * 0.5 + besideThem);
+}
+
+/// An arrow over him while he waits to have his say, wherever in the yard the player stands; then one beside the
+/// manhole, on the side he has to climb in from. While the player is held, by the talk or the climb, neither shows.
+void objFanSewers::draw() {
+    drawSelf();
+    const objPlayer* player = livingPlayer();
+    if (!player || !player->active)
+        return;
+    const Instance* hole = first(kindOf<objSewerEntrance>);
+    if (state == State::Waiting)
+        drawMarkerInSight(Way::Down, position() - Point{0, markerHeight}, dir);
+    else if (state == State::Done && hole)
+        drawMarkerInSight(Way::Left, hole->position() + intoTheHole, dir);
 }
 
 REGISTER_KINDS(objFanSewers);

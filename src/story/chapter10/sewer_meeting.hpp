@@ -10,11 +10,13 @@ struct objFanSewers : Kind<objFanSewers> {
     enum class State { Hidden, Waiting, Talking, Release = Talking + messages, Done };
 
     State state = State::Hidden; ///< While talking, 2 past the next message.
-    FIELDS(state)
+    double dir = 0;              ///< The bobbing of the arrow over him, and then beside the manhole.
+    FIELDS(state, dir)
 
     void create() override;
     void roomStart() override;
     void step() override;
+    void draw() override;
 
 private:
     void showUp();

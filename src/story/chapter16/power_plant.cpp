@@ -242,6 +242,7 @@ void objPowerPlantScene::roomEnd() {
 }
 
 void objPowerPlantScene::draw() {
+    pointToTheSquad();
     if (!rumble)
         return;
     amount = std::min(1.0, amount + pulseRate);
@@ -252,6 +253,16 @@ void objPowerPlantScene::draw() {
     const ViewCoordinates screen;
     const Blending red(Blend::Subtract);
     drawCircle(view.size() * 0.5, 0.76 * view.width + random(24), centre, rim);
+}
+
+/// Until the sergeant has joined them, an arrow over the lock-picker, or at the edge of the view toward him.
+void objPowerPlantScene::pointToTheSquad() const {
+    const objSquadBlackPickLock* lockPicker = first<objSquadBlackPickLock>();
+    const objPlayer* player = livingPlayer();
+    if (state != Waiting || !lockPicker || !player || !player->active)
+        return;
+    double phase = 4 * global.dir;
+    drawMarkerInSight(Way::Down, lockPicker->position() - Point{0, 24}, phase, 0);
 }
 
 // ---- The general in the office ----

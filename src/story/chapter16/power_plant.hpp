@@ -33,6 +33,7 @@ private:
     void walkToTheLift();
     void blowTheLift();
     void kneelBeside();
+    void pointToTheSquad() const;
 };
 
 /// The general in the office, who stands up from his desk and shoots himself once the scene lets him.

@@ -137,8 +137,7 @@ void objSquadJacketPowerPlant::draw() {
     drawSquadMate(*this, sprSquadJacketWalkUnarmed, sprSoldierLegs);
     const objPlayer* player = livingPlayer();
     if (isDown() && player && player->active) {
-        drawArrow(sprArrow, Way::Down, {x, y - 16}, 2 * dcos(dir));
-        dir += 4;
+        drawMarkerInSight(Way::Down, {x, y - 16}, dir);
     }
 }
 

@@ -78,10 +78,11 @@ struct objBikerBroken : Kind<objBikerBroken> {
         }
     }
 
+    /// Until Rooke has sat down with him, an arrow beside him; while he is out of view, at its edge toward him.
     void draw() override {
         drawSelf();
         if (state == Waiting)
-            drawMarker(Way::Right, position() + Point{-24, 0}, dir, 2);
+            drawMarkerInSight(Way::Right, position() + Point{-24, 0}, dir, 2);
     }
 
 private:

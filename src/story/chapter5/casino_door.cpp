@@ -14,6 +14,22 @@
 #include "world/door.hpp"
 
 namespace palmora {
+namespace {
+
+constexpr double markerHeight = 24;
+
+bool isPlayerFreeToAct() {
+    const objPlayer* player = livingPlayer();
+    return player && player->active && !isTalking();
+}
+
+/// The door's arrows keep no phase of their own: they bob with the frame count.
+void pointAt(Way way, Point at) {
+    double phase = 4 * global.dir;
+    drawMarkerInSight(way, at, phase, 0);
+}
+
+} // namespace
 
 /// The velvet rope on its brass posts. Rooke is stopped as soon as he steps up to it.
 struct objCasinoEntranceRibbons : Kind<objCasinoEntranceRibbons> {
@@ -61,7 +77,12 @@ struct objCasinoGuard : Kind<objCasinoGuard> {
         }
     }
 
-    void draw() override { drawFigure(*this); }
+    /// Once he has turned Rooke away, an arrow over him: the way in is through him.
+    void draw() override {
+        drawFigure(*this);
+        if (state == State::Free && isPlayerFreeToAct())
+            pointAt(Way::Down, position() - Point{0, markerHeight});
+    }
 
 private:
     void stopAtRope(objPlayer& writer) {
@@ -114,9 +135,9 @@ private:
     }
 };
 
-/// Left by the first aid. Once Rooke is out on the floor, he shouts for an ambulance, and the doors give.
+/// Left by the first aid. Once Rooke is out on the floor, he shouts for an ambulance, and the doors give. Until he is,
+/// an arrow at the edge of the floor points him in.
 struct objAskForHelp : Kind<objAskForHelp> {
-    static constexpr Traits traits{.visible = false};
     enum class State { Waiting, Yelling, Done };
     static constexpr Box floor{.left = 240,
                                .top = -beyond,
@@ -142,7 +163,14 @@ struct objAskForHelp : Kind<objAskForHelp> {
         }
     }
 
+    void draw() override {
+        if (state == State::Waiting && isPlayerFreeToAct())
+            pointAt(Way::Up, onToTheFloor);
+    }
+
 private:
+    static constexpr Point onToTheFloor{(floor.left + floor.right) / 2, floor.bottom + 16};
+
     void yell(objPlayer& writer) {
         if (isTalking()) {
             writer.dir = wrap(scrRotate(writer.dir, 90, 10), 360);

@@ -1,0 +1,94 @@
+#include "frame/way_on.hpp"
+
+#include "frame/camera.hpp"
+#include "story/figures.hpp"
+#include "story/scene.hpp"
+
+namespace palmora {
+namespace {
+
+/// A floor whose way on can lie out of view once it is clear, and what leads on from it.
+struct WayOn {
+    Room room;
+    KindId leadsOn;
+};
+
+// clang-format off
+constexpr WayOn waysOn[] = {
+    {rmSubwayUpstairs2,          kindOf<objSubwayExit>},  // The stairs up to the street, in the far corner.
+    {rmFansLevel5Floor1,         kindOf<objElevator>},    // The lift up the tower.
+    {rmFansLevel5Floor5,         kindOf<objElevator>},    // The service lift, far from the back stairs he came up.
+    {rmFansLevel5Outro,          kindOf<objElevator>},    // The lifts down from the roof.
+    {rmCopApartment3Floor1,      kindOf<objElevator>},    // The lift up to Sarrow's floor, past the lobby.
+    {rmCopApartment3Floor2Part2, kindOf<objElevator>},    // The lift down to the street.
+    {rmCopApartment3Floor2Part3, kindOf<objElevator>},
+    {rmCobraApartment1,          kindOf<objElevator>},    // The lift down to the street.
+    {rmCobraApartment2,          kindOf<objElevator>},
+    {rmCrimeScene3Floor1,        kindOf<objElevator>},    // The lift up to the flat.
+    {rmNightmareFloor1,          kindOf<objElevator>},
+    {rmNewsPaperFloor1,          kindOf<objElevator>},    // The lifts up the building, and down again to the car.
+    {rmNewsPaperFloor2,          kindOf<objElevator>},
+    {rmNewsPaperFloor3,          kindOf<objElevator>},
+    {rmMallFloor1,               kindOf<objElevator>},    // The lift up to the top floor, and back down to the car.
+    {rmMallFloor2,               kindOf<objElevator>},
+    {rmRatLevel2Floor1,          kindOf<objElevator>},    // The lift down, and back up to the van.
+    {rmRatLevel2Floor2,          kindOf<objElevator>},
+    {rmSonHideout1,              kindOf<objElevator>},    // The lifts down to the son's cellars.
+    {rmSonHideout2,              kindOf<objElevator>},
+    {rmSonHideout3,              kindOf<objElevator>},
+    {rmSonHideoutPart2,          kindOf<objElevator>},
+    {rmPowerPlantBuilding1,      kindOf<objElevator>},    // The lift on through the plant.
+    {rmPowerPlantBuilding3,      kindOf<objElevator>},    // The service lift down to the caves, once he carries his man.
+    {rmPowerPlantCave1,          kindOf<objNextroom>},    // The tunnel on.
+    {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
+    {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
+};
+// clang-format on
+
+/// A floor whose way on is a lift, stairs or a scene, where an arrow at the way back would lead a newcomer astray.
+struct UnsignedWayBack {
+    Room room;
+};
+
+constexpr UnsignedWayBack unsignedWaysBack[] = {
+    {rmSonMansionFloor4}, // The meeting at the head of the floor.
+};
+
+bool isPlayerFreeToWalk() {
+    const objPlayer* player = livingPlayer();
+    return player && player->active && !isTalking();
+}
+
+/// A floor with one way off, and no lift besides: whichever way it leads, it is the way he has to go, unless the
+/// level's objective is met and the vehicle that takes him away stands on this floor. A custom level's floors show
+/// what their author laid and no more.
+bool isTheOnlyWayOff(const Instance& way) {
+    if (global.editor || !way.is<objNextroom>() || exists<objElevator, objEditorElevator, objBigElevator>())
+        return false;
+    if (global.done && exists<objCar>())
+        return false;
+    int beckoning = 0;
+    for (const objNextroom& exit : all<objNextroom>())
+        beckoning += exit.init && exit.active;
+    return beckoning == 1;
+}
+
+bool isWayOnFromHere(const Instance& way) {
+    const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
+    return row ? isKindOf(way.kind(), row->leadsOn) : isTheOnlyWayOff(way);
+}
+
+} // namespace
+
+void signWayOn(const Instance& way, Point arrowAt, double phase) {
+    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way))
+        return;
+    drawMarkerInSight(Way::Up, arrowAt, phase, 0);
+}
+
+bool isWayBackUnsigned() {
+    const UnsignedWayBack* row = findRow(unsignedWaysBack, &UnsignedWayBack::room, currentRoom());
+    return row != nullptr;
+}
+
+} // namespace palmora

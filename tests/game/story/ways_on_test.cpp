@@ -1,0 +1,292 @@
+#include "assets/figures.hpp"
+#include "assets/frame.hpp"
+#include "frame/camera.hpp"
+#include "frame/exits.hpp"
+#include "game/game_test.hpp"
+#include "player/player.hpp"
+#include "story/figures.hpp"
+#include "story/scene.hpp"
+
+#include <functional>
+
+// Each floor whose way on a newcomer could not find: where the player stands once it is clear, or once a scene has
+// turned him loose, an arrow in view stands at the way on or points toward it from the edge of the view.
+
+namespace palmora {
+namespace {
+
+/// How close to what it marks an arrow stands, and how close to the view's edge a marker that points toward it.
+constexpr double besideIt = 30;
+constexpr double atTheEdge = 64;
+
+struct WayOnCase {
+    std::string_view name;
+    int chapter;
+    Room room;
+    /// Brings the room to the moment in question, and answers where its way on is.
+    std::function<Point()> prepare;
+    KindId player;
+    Point standing;
+    Sprite carrying = {}; ///< What he shows, where that decides what leads on.
+};
+
+void clearFloor() {
+    destroyAll(kindOf<objEnemy>);
+    destroyAll(kindOf<objPlayerDead>);
+}
+
+/// For the scenes whose state is their own.
+void setState(KindId kind, int state) {
+    Instance* scene = first(kind);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Fields(*scene).find("state").value().write(toJson(state)));
+}
+
+Point positionOf(KindId kind, Point offset = {}) {
+    const Instance* thing = first(kind);
+    return thing ? thing->position() + offset : Point{-9999, -9999};
+}
+
+/// Where a lift shows its arrow, inside the cabin.
+Point liftArrow() {
+    const Instance* lift = first(kindOf<objElevator>);
+    return lift ? lift->position() + rotated({36, 36}, lift->image_angle) : Point{-9999, -9999};
+}
+
+Point axisOf(Way way) {
+    switch (way) {
+    case Way::Right: return {1, 0};
+    case Way::Up: return {0, -1};
+    case Way::Left: return {-1, 0};
+    case Way::Down: return {0, 1};
+    }
+    return {};
+}
+
+/// How far the arrow stands from the edge of the view that it points to.
+double fromTheEdgeItPointsTo(Point at, Way way) {
+    switch (way) {
+    case Way::Right: return view.x + view.width - at.x;
+    case Way::Up: return at.y - view.y;
+    case Way::Left: return at.x - view.x;
+    case Way::Down: return view.y + view.height - at.y;
+    }
+    return 0;
+}
+
+bool isArrow(const DrawnSprite& drawn) {
+    return drawn.sprite == sprArrow || drawn.sprite == sprGoArrow;
+}
+
+/// Beside the way on, or at the edge of the view and pointing that way, the way on lying beyond the edge.
+bool signsTheWay(const DrawnSprite& arrow, Point wayOn) {
+    if (distance(arrow.at, wayOn) < besideIt)
+        return true;
+    const Way way = static_cast<Way>(arrow.frame);
+    const Point toward = wayOn - arrow.at;
+    const Point axis = axisOf(way);
+    const double along = toward.x * axis.x + toward.y * axis.y;
+    const double edge = fromTheEdgeItPointsTo(arrow.at, way);
+    return edge < atTheEdge && along > edge;
+}
+
+const WayOnCase cases[] = {
+    {"TheSubwayStairsInTheFarCorner",
+     13,
+     rmSubwayUpstairs2,
+     [] {
+         destroyAll(kindOf<objGangLeader>);
+         clearFloor();
+         return positionOf(kindOf<objSubwayExit>);
+     },
+     kindOf<objWriter>,
+     {181, 245}},
+    {"TheSonsServiceLift",
+     12,
+     rmFansLevel5Floor5,
+     [] {
+         clearFloor();
+         return liftArrow();
+     },
+     kindOf<objPlayerSwanChainsaw>,
+     {150, 220}},
+    {"TheLiftPastSarrowsLobby",
+     23,
+     rmCopApartment3Floor1,
+     [] {
+         global.done = true;
+         return liftArrow();
+     },
+     kindOf<objCop>,
+     {100, 400}},
+    {"TheSquadAtTheReactorDoor",
+     16,
+     rmPowerPlantBuilding3,
+     [] {
+         clearFloor();
+         return positionOf(kindOf<objSquadBlackPickLock>, {0, -24});
+     },
+     kindOf<objZazed>,
+     {1200, 360}},
+    {"TheCavesLiftOnceHeCarriesHisMan",
+     16,
+     rmPowerPlantBuilding3,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objPowerPlantScene>);
+         destroyAll(kindOf<objSquadJacketPowerPlant>);
+         return liftArrow();
+     },
+     kindOf<objZazed>,
+     {1200, 360},
+     sprZazedWalkJacket},
+    {"TheTunnelOnFromTheLift",
+     16,
+     rmPowerPlantCave1,
+     [] { return positionOf(kindOf<objNextroom>); },
+     kindOf<objZazed>,
+     {160, 600}},
+    {"TheDaylightAtTheTopOfTheCave",
+     16,
+     rmPowerPlantCave2,
+     [] { return positionOf(kindOf<objCaveOpening>); },
+     kindOf<objZazed>,
+     {464, 600}},
+    {"TheMascotBehindTheLowWall",
+     10,
+     rmSewersEntrance,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objMaskMenu>);
+         return positionOf(kindOf<objFanSewers>, {0, -24});
+     },
+     kindOf<objPlayerZebra>,
+     {150, 440}},
+    {"TheManholeOnceTheMascotHasSpoken",
+     10,
+     rmSewersEntrance,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objMaskMenu>);
+         first(kindOf<objFanSewers>)->visible = true;
+         setState(kindOf<objFanSewers>, 8);
+         return positionOf(kindOf<objSewerEntrance>, {28, 0});
+     },
+     kindOf<objPlayerZebra>,
+     {150, 440}},
+    {"TheLadderBackUpOnceTheLevelIsClear",
+     10,
+     rmSewersFloor1,
+     [] {
+         clearFloor();
+         global.done = true;
+         return positionOf(kindOf<objSewerLadder>, {-24, 0});
+     },
+     kindOf<objPlayerZebra>,
+     {416, 90}},
+    {"AFloorsOnlyWayOffFromItsFarEnd",
+     15,
+     rmMethLabFloor1,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objCobraMaskMenu>);
+         return positionOf(kindOf<objNextroom>);
+     },
+     kindOf<objPlayerCobra>,
+     {448, 600}},
+    {"TullFromTheStreet",
+     17,
+     rmBikerBar,
+     [] {
+         return positionOf(kindOf<objBikerBroken>, {-24, 0});
+     },
+     kindOf<objWriter>,
+     {150, 530}},
+    {"TheDoormanOnceHeHasTurnedRookeAway",
+     5,
+     rmCasinoFloor1,
+     [] {
+         setState(kindOf<objCasinoGuard>, 4);
+         return positionOf(kindOf<objCasinoGuard>);
+     },
+     kindOf<objWriter>,
+     {404, 690}},
+    {"TheFloorToCallForHelpFrom",
+     5,
+     rmCasinoFloor1,
+     [] {
+         destroyAll(kindOf<objCasinoGuard>);
+         spawn(kindOf<objAskForHelp>, {400, 598});
+         return Point{408, 544};
+     },
+     kindOf<objWriter>,
+     {404, 640}},
+};
+
+void PrintTo(const WayOnCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+struct WaysOn : GameTest, testing::WithParamInterface<WayOnCase> {};
+
+TEST_P(WaysOn, AnArrowInViewMarksTheWayOnOrPointsTowardIt) {
+    const WayOnCase& row = GetParam();
+    game.chapter(row.chapter, false);
+    game.step();
+    game.enter(row.room);
+    game.step(2);
+    const Point wayOn = row.prepare();
+    if (const objPlayer* placed = livingPlayer(); !placed || placed->kind() != row.player) {
+        destroyAll(kindOf<objPlayer>);
+        spawn(row.player, row.standing);
+    }
+    objPlayer* player = livingPlayer();
+    ASSERT_NE(player, nullptr);
+    player->moveTo(row.standing);
+    if (row.carrying)
+        player->sprite_index = row.carrying;
+    player->visible = true;
+    player->setControlled(true);
+    scrCenterOn(row.standing);
+    game.step(80);
+    ASSERT_EQ(livingPlayer(), player);
+    ASSERT_TRUE(player->active);
+
+    bool signed_ = false;
+    for (const DrawnSprite& drawn : game.lastFrame().picture.sprites) {
+        if (!isArrow(drawn) || !liesInView(drawn.at))
+            continue;
+        signed_ |= signsTheWay(drawn, wayOn);
+    }
+    EXPECT_TRUE(signed_) << "nothing in view leads to " << wayOn.x << "," << wayOn.y << " from a view at " << view.x
+                         << "," << view.y;
+}
+
+/// Back on the floor where his car waits, with the level cleared, the stairs up are no longer the way on.
+struct WaysOnOnceClear : GameTest {};
+
+TEST_F(WaysOnOnceClear, TheFloorWithTheCarPointsNobodyBackUpItsOnlyStairs) {
+    game.chapter(15, false);
+    game.step();
+    game.enter(rmMethLabFloor1);
+    game.step(2);
+    clearFloor();
+    destroyAll(kindOf<objCobraMaskMenu>);
+    global.done = true;
+    objPlayer* player = livingPlayer();
+    ASSERT_NE(player, nullptr);
+    player->moveTo({448, 600});
+    player->setControlled(true);
+    scrCenterOn(player->position());
+    game.step(80);
+    const Point stairs = positionOf(kindOf<objNextroom>);
+    for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
+        EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, stairs))
+            << drawn.at.x << "," << drawn.at.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, WaysOn, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<WayOnCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace palmora
