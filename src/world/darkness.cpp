@@ -34,6 +34,20 @@ struct objBoothLight : Kind<objBoothLight> {
     FIELDS(size)
 };
 
+/// The pool that a standing lamp throws in the club's darkness, twice its size in radius. The lamp itself is a
+/// furnishing placed over it.
+struct objClubLampLight : Kind<objClubLampLight> {
+    double size = 24;
+    FIELDS(size)
+
+    /// Into a mask that is being cut: clear out to half the radius, and fading from there to the rim, so that the
+    /// floor reads plainly round the lamp where a booth's light only softens the dark.
+    void cutOutPool() const {
+        for (int layer = 0; layer < 2; ++layer)
+            drawCircle(position(), 2 * size, white, black);
+    }
+};
+
 /// The small stage of a booth. Its second frame is its pool of light.
 struct objStripClubPodiumPrivate : Kind<objStripClubPodiumPrivate> {
     static constexpr Traits traits{.sprite = sprStripClubPodiumPrivate, .depth = 3};
@@ -128,6 +142,8 @@ struct objDiscoDarkness : Kind<objDiscoDarkness, ClubDarkness> {
         cutOutStages(kindOf<objStripClubPodiumPrivate>);
         for (const objBoothLight& lamp : all<objBoothLight>())
             drawCircle(lamp.position(), 2 * lamp.size, silver, black);
+        for (const objClubLampLight& lamp : all<objClubLampLight>())
+            lamp.cutOutPool();
     }
 };
 
@@ -192,7 +208,7 @@ private:
     }
 };
 
-REGISTER_KINDS(objShade, objDarkness, objBoothLight, objStripClubPodiumPrivate, objChangingRoomLight, objDiscoDarkness,
-               objNightmareLight);
+REGISTER_KINDS(objShade, objDarkness, objBoothLight, objClubLampLight, objStripClubPodiumPrivate, objChangingRoomLight,
+               objDiscoDarkness, objNightmareLight);
 
 } // namespace palmora

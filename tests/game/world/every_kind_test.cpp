@@ -41,7 +41,7 @@ constexpr std::string_view kinds[] = {
     "objWaterSteps", "objWaterSplash", "objWaterPool", "objWaterPuddle", "objHighwayBackground",
     "objHighwayNightBackground", "objMoon", "objSpeedLine", "objPigBackground",
     // Light and darkness.
-    "objJungleEveningOverlay", "objDarkness", "objDiscoDarkness", "objChangingRoomLight", "objBoothLight",
+    "objJungleEveningOverlay", "objDarkness", "objDiscoDarkness", "objChangingRoomLight", "objBoothLight", "objClubLampLight", "objCeilingLight",
     "objStripClubPodiumPrivate", "objNightmareLight", "objShade", "objDiscoLights", "objBarLight", "objFansHQLight",
     "objPiglight1", "objFirePlace", "objMarijuanaCrop", "objCheapSign", "objLodgeLogoCandles", "objStreetLight",
     "objBoatFrost", "objFreezerSmoke", "objFrostSparkle",

@@ -1,6 +1,7 @@
 #include "assets/chapter16.hpp"
 #include "assets/scenery.hpp"
 #include "frame/checkpoint.hpp"
+#include "frame/effector.hpp"
 #include "game/world/world_test.hpp"
 #include "runtime/surface.hpp"
 #include "world/rain.hpp"
@@ -152,6 +153,44 @@ TEST_F(Scenery, TheDiscosColourChangesOnlyWhileItIsPale) {
         EXPECT_EQ(colour(), toJson(next));
         EXPECT_EQ(field(dark, "dir"), 180);
     }
+}
+
+/// The club's darkness is cut clear round a standing lamp, fading to its rim, and stays whole beyond it.
+TEST(ClubLamps, LightTheFloorRoundThemInTheDiscosDark) {
+    playtest::Stage game{{.camera = true}};
+    game.arena(640, 480, rmStripClubBackRoom);
+    destroyAll<objBG>();
+    effector()->amount = objEffector::fullPicture;
+    Instance& floor = spawn(kindOf<objDecoration>, {320, 240}, 500);
+    floor.sprite_index = sprLaserLight;
+    floor.setScale(800);
+    const Point lamp = view.centre() + Point{-100, 0};
+    Instance& light = spawn(kindOf<objClubLampLight>, lamp);
+    findField(light, "size")->write(Json(30));
+    Instance& dark = spawn(kindOf<objDiscoDarkness>, {0, 0});
+    findField(dark, "x2")->write(Json(640));
+    findField(dark, "y2")->write(Json(480));
+    // Halfway through its cycle the tint is plain silver, which darkens every channel alike.
+    ASSERT_TRUE(game.stepUntil([&] { return WorldTest::field(dark, "dir") == 180; }, 400));
+    const double scale = std::min(windowSize().x / view.width, windowSize().y / view.height);
+    const Point bars = (windowSize() - view.size() * scale) * 0.5;
+    const auto brightnessAt = [&](Point inRoom) {
+        const Colour c = game.pixel(bars + (inRoom - view.corner()) * scale);
+        return c.r + c.g + c.b;
+    };
+    struct Case {
+        double from; ///< How far from the lamp.
+        bool lit;
+    };
+    for (const Case c : {Case{0, true}, Case{25, true}, Case{45, true}, Case{90, false}, Case{180, false}}) {
+        SCOPED_TRACE(c.from);
+        const int here = brightnessAt(lamp + Point{c.from, 0});
+        if (c.lit)
+            EXPECT_GT(here, 400);
+        else
+            EXPECT_LT(here, 250);
+    }
+    EXPECT_GT(brightnessAt(lamp + Point{0, 20}), brightnessAt(lamp + Point{0, 52}) + 60) << "the pool fades to its rim";
 }
 
 TEST_F(Scenery, AStrobeShowsItsBeamsInThreeFramesOfFive) {
