@@ -17,6 +17,11 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace palmora {
 namespace {
 
@@ -197,6 +202,98 @@ TEST_F(Import, AnImportStoppedHalfwayLeavesNoHalfLevel) {
     ASSERT_TRUE(writeSaveFile(".unfinished-1-1/level.kst", header));
     EXPECT_EQ(importLevels(archive("one.zip", levelIn(""))).folders, std::vector<std::string>{"ONE"});
     EXPECT_EQ(saveFolders(), std::vector<std::string>{"ONE"});
+}
+
+/// Four levels a folder each; the worker of the first import is held inside its first level.
+TEST_F(Import, TwoImportsAtOnceWriteOneAfterTheOtherAndLoseNothing) {
+    const auto levels = [](const std::string& prefix) {
+        std::vector<ZipMaker::Entry> entries;
+        for (int i = 0; i < 4; ++i)
+            for (ZipMaker::Entry& entry : levelIn(prefix + std::to_string(i) + "/"))
+                entries.push_back(entry);
+        return entries;
+    };
+    const std::string first = archive("first.zip", levels("A")), second = archive("second.zip", levels("B"));
+    std::atomic<int> writes = 0;
+    std::atomic<bool> held = false, going = false;
+    injectFileFaults([&](std::string_view step, std::string_view) {
+        if (step == "write" && ++writes == 2) {
+            held = true;
+            while (!going)
+                std::this_thread::yield();
+        }
+        return 0;
+    });
+    LevelImport one(first);
+    while (!held)
+        std::this_thread::yield();
+    LevelImport two(second);
+    // The second has read its archive by now and, had it not waited, would have cleared the first's folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(two.finished()) << "the second waits for the first";
+    EXPECT_EQ(two.progress(), 0);
+    going = true;
+    const ImportResult a = one.take(), b = two.take();
+    injectFileFaults({});
+    EXPECT_EQ(a.failure, "");
+    EXPECT_EQ(b.failure, "");
+    EXPECT_EQ(a.folders, (std::vector<std::string>{"A0", "A1", "A2", "A3"}));
+    EXPECT_EQ(b.folders, (std::vector<std::string>{"B0", "B1", "B2", "B3"}));
+    for (const std::vector<std::string>& folders : {a.folders, b.folders})
+        for (const std::string& folder : folders)
+            EXPECT_EQ(filesUnder(fs::path(game.saveFolder()) / folder),
+                      (std::vector<std::string>{"level.kst", "level0.play", "level0.tls"}))
+                << folder;
+    EXPECT_EQ(saveFolders().size(), 8u) << "and no hidden folder is left";
+}
+
+TEST_F(Import, AHiddenFolderIsClearedOnlyOnceNoImportIsWritingIt) {
+    ASSERT_TRUE(createSaveFolder(".unfinished-1-1"));
+    ASSERT_TRUE(writeSaveFile(".unfinished-1-1/level.kst", header));
+    {
+        // Another game on the same save area is importing.
+        std::string refusal;
+        const std::optional<SaveAreaLock> other = SaveAreaLock::take({}, refusal);
+        ASSERT_TRUE(other) << refusal;
+        removeLeftoverImports();
+        EXPECT_EQ(saveFolders(), std::vector<std::string>{".unfinished-1-1"});
+    }
+    removeLeftoverImports();
+    EXPECT_EQ(saveFolders(), std::vector<std::string>{});
+}
+
+/// The same at the start of a game: a folder left by a killed import goes, unless a game is importing there.
+TEST(ImportLeftovers, AreClearedWhenAGameStartsUnlessAnImportIsWriting) {
+    const fs::path area = fs::temp_directory_path() / fmt::format("leftovers-{}", ::getpid());
+    fs::create_directories(area / ".unfinished-7-0");
+    std::ofstream(area / ".unfinished-7-0/level.kst") << header;
+    const int folder = ::open(area.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0) << "as an import of another game holds it";
+    { playtest::Stage game({.saveFolder = area.string()}); }
+    EXPECT_TRUE(fs::exists(area / ".unfinished-7-0"));
+    ::close(folder);
+    { playtest::Stage game({.saveFolder = area.string()}); }
+    EXPECT_FALSE(fs::exists(area / ".unfinished-7-0"));
+    fs::remove_all(area);
+}
+
+TEST_F(Import, ALevelTakesNoLongerForTheFoldersAlreadyThere) {
+    // An import that listed the save area again for each level grew with the square of its count.
+    std::vector<ZipMaker::Entry> entries;
+    for (int i = 0; i < 100; ++i)
+        entries.push_back({"L" + std::to_string(i) + "/level.kst", header});
+    const auto timed = [&](const std::string& name) {
+        const auto start = std::chrono::steady_clock::now();
+        const ImportResult result = importLevels(archive(name, entries));
+        EXPECT_EQ(result.folders.size(), 100u);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double alone = timed("alone.zip");
+    for (int i = 0; i < 4000; ++i)
+        fs::create_directory(fs::path(game.saveFolder()) / fmt::format("OTHER {}", i));
+    const double crowded = timed("crowded.zip");
+    EXPECT_LT(crowded, 2.5 * alone + 0.05) << alone << " s alone, " << crowded << " s among 4,000 folders";
 }
 
 struct Shelf : Import {
