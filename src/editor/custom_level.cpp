@@ -367,6 +367,17 @@ void scrEditorPlayLevel() {
     gotoRoom(rmScene);
 }
 
+Room roomWithinCustomLevel(Room from, Room to) {
+    const auto ofTheLevel = [](Room room) { return contains(global.editor_level_floors, room); };
+    // The scene card too, as a level opened again from one of its floors goes to it, while it leads to floor 0.
+    const bool toItsCard = to == rmScene && ofTheLevel(global.level);
+    if (!ofTheLevel(from) || ofTheLevel(to) || toItsCard || to == rmScore || to == Room1 || to == rmPause)
+        return to;
+    debugLog(fmt::format("a custom level does not lead to {}, so it ends here", nameOf(to)));
+    stopAllAudio();
+    return rmScore;
+}
+
 void scrLoadLevel() {
     const std::string name = floorFileName(global.loadfile, global.current_floor, ".play");
     debugLog(fmt::format("floor {}: {}", global.current_floor, name));
