@@ -161,6 +161,29 @@ bool rollBack(const std::vector<std::string>& names) {
     return back;
 }
 
+/// Whether a replacement of the group whose note this is was cut short. A note is a plain file; anything else under
+/// its name (a folder, a pipe, a link) no replacement wrote, and reading it would refuse the group for good, so it is
+/// moved aside, with a line in the log, and the group goes on as if it had none.
+bool replacementCutShort(std::string_view note) {
+    struct stat status {};
+    if (::lstat(savePath(note).c_str(), &status) != 0)
+        return false;
+    if (S_ISREG(status.st_mode))
+        return true;
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = fmt::format("{}.aside{}", note, n == 1 ? "" : std::to_string(n));
+        if (::renameat2(AT_FDCWD, savePath(note).c_str(), AT_FDCWD, savePath(aside).c_str(), RENAME_NOREPLACE) == 0) {
+            debugLog(fmt::format("{} is not a file that a replacement wrote, so it is set aside as {}.", note, aside));
+            return false;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    debugLog(
+        fmt::format("{} is not a file that a replacement wrote, and cannot be set aside: {}.", note, reasonOf(errno)));
+    return false;
+}
+
 void reportFailure(const std::string& file, int error, std::string_view doing = "write") {
     debugLog(fmt::format("cannot {} {} in {}: {}", doing, file, internal::host().saveFolder, reasonOf(error)));
     if (!std::exchange(failureShown, true))
@@ -555,7 +578,7 @@ std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::str
     std::vector<std::optional<std::string>> contents;
     if (names.empty())
         return contents;
-    if (exists(noteName(names.front()))) {
+    if (replacementCutShort(noteName(names.front()))) {
         debugLog(fmt::format("{} was cut short while being replaced, so the one before it is used.", names.front()));
         if (!rollBack(names)) {
             debugLog(fmt::format("{} cannot be put back as it was, so it is not used.", names.front()));
@@ -585,7 +608,7 @@ bool writeSaveFiles(const std::vector<SaveFile>& files, Durability durability) {
         names.push_back(file.name);
     const std::string note = noteName(names.front());
     // An earlier replacement that was cut short is undone before anything of this one lies beside it.
-    if (exists(note) && !rollBack(names)) {
+    if (replacementCutShort(note) && !rollBack(names)) {
         reportFailure(note, EIO);
         return false;
     }

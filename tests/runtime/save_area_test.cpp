@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace palmora {
 namespace {
 
@@ -124,6 +126,31 @@ TEST_F(SaveArea, AFirstGroupCutShortReadsAsMissing) {
     injectFileFaults({});
     EXPECT_EQ(readSaveFiles(groupNames), std::vector<std::optional<std::string>>(3));
     EXPECT_TRUE(game.logged("slot was cut short"));
+}
+
+TEST_F(SaveArea, ANoteThatIsNoFileIsSetAsideAndTheGroupGoesOn) {
+    const struct {
+        std::string what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeSaveFiles(group("old"))) << c.what;
+        c.make(path("slot.replacing"));
+        EXPECT_EQ(readSaveFiles(groupNames), contentsOf("old")) << c.what;
+        EXPECT_TRUE(game.logged("slot.replacing is not a file that a replacement wrote, so it is set aside as "
+                                "slot.replacing.aside"))
+            << c.what;
+        c.make(path("slot.replacing"));
+        EXPECT_TRUE(writeSaveFiles(group("new"))) << c.what;
+        EXPECT_EQ(readSaveFiles(groupNames), contentsOf("new")) << c.what;
+        EXPECT_TRUE(fs::exists(path("slot.replacing.aside2")))
+            << c.what << ": the second is set aside beside the first";
+        fs::remove_all(path("slot.replacing.aside"));
+        fs::remove_all(path("slot.replacing.aside2"));
+    }
 }
 
 TEST_F(SaveArea, NoWriteFollowsALinkOrAFileSharedWithAnotherName) {
