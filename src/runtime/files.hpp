@@ -120,8 +120,8 @@ using FileFault = std::function<int(std::string_view step, std::string_view name
 void injectFileFaults(FileFault fault);
 
 /// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a
-/// key nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with
-/// the reason, and the count of the others.
+/// key nor a comment are left out, and so are the keys before any section header and under one that is cut off; the
+/// first is logged with the reason, and the count of the others.
 class IniFile {
 public:
     explicit IniFile(std::string name);

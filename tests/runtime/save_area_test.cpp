@@ -193,6 +193,15 @@ TEST_F(SaveArea, EveryRefusedFileIsLoggedByNameWithTheReason) {
     EXPECT_FALSE(game.logged("ABSENT")) << "a missing key is no damage";
 }
 
+TEST_F(SaveArea, KeysBeforeAnySectionHeaderAreLoggedAsNotUsed) {
+    const IniFile ini("vol.ini", "; a comment\nSFX=0.25\nMVOL=0.5\n[AUDIO]\nMVOL=0.75\n");
+    EXPECT_EQ(ini.number("AUDIO", "SFX", 0.5), 0.5);
+    EXPECT_EQ(ini.number("AUDIO", "MVOL", 0.5), 0.75);
+    EXPECT_TRUE(ini.refusedAny());
+    EXPECT_TRUE(game.logged("vol.ini line 2 is not used: it comes before any section header, \"SFX=0.25\""));
+    EXPECT_TRUE(game.logged("vol.ini: 2 lines in all are not used"));
+}
+
 TEST_F(SaveArea, AnIniFileIsReadThroughOnceHoweverManyKeysAreTaken) {
     std::string text = "[AUDIO]\nSFX=0.25\n";
     for (int section = 0; text.size() < (4 << 20); ++section)
