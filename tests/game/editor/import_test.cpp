@@ -1,9 +1,11 @@
+#include "assets/menus.hpp"
 #include "editor/level_import.hpp"
 #include "game/editor/zip_maker.hpp"
 #include "game/game_test.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
+#include "runtime/surface.hpp"
 
 #include "menus/level_browser.hpp"
 #include "runtime/input.hpp"
@@ -339,6 +341,57 @@ TEST_F(Import, ALevelsPictureIsItsIconUnlessItIsNoPictureOrTooLarge) {
         }
     }
     EXPECT_FALSE(loadSavePicture("NOWHERE/level.png"));
+}
+
+/// Where the pictures from the save area were drawn, in the room. The view is drawn onto a frame three times as wide
+/// as the level view's 480 pixels, whatever its own width.
+Box drawnPictures(const DrawList& picture) {
+    const double pixels = 480.0 * frameScale / view.width;
+    Box box{1e9, 1e9, -1e9, -1e9};
+    for (const DrawBatch& batch : picture.batches) {
+        if (batch.page < 0 || !atlasPages()[batch.page].outside)
+            continue;
+        for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+            const Point at = Point{picture.vertices[i].x / pixels + view.x, picture.vertices[i].y / pixels + view.y};
+            box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                   std::max(box.bottom, at.y)};
+        }
+    }
+    return box;
+}
+
+TEST_F(Shelf, ALargeIconIsDrawnWithinTheBoxOfAnIconAndASmallOneAsItIs) {
+    std::string large = redPicture; // claims 512 x 512 pixels
+    large[18] = '\x02';
+    large[19] = '\0';
+    large[22] = '\x02';
+    large[23] = '\0';
+    const SpriteInfo& box = spriteInfo(sprBox);
+    const struct {
+        std::string picture;
+        double width, height; ///< As drawn, in the room.
+    } cases[] = {
+        {large, box.width * 2.3, box.width * 2.3},
+        {redPicture, 4 * 2.3, 6 * 2.3},
+    };
+    keepGeometry(true);
+    for (const auto& c : cases) {
+        const std::string folder = "ICON" + std::to_string(&c - cases);
+        ASSERT_TRUE(createSaveFolder(folder));
+        writeSaveFile(folder + "/level.kst", header);
+        writeSaveFile(folder + "/level.png", c.picture);
+        // A new shelf, which reads the save area again.
+        for (Instance& shelf : all(kindOf<obj_levelsList>))
+            shelf.destroy();
+        game.enter(Room1);
+        game.step(2);
+        const Box drawn = drawnPictures(game.lastFrame().picture);
+        EXPECT_NEAR(drawn.width(), c.width, 0.5) << c.width;
+        EXPECT_NEAR(drawn.height(), c.height, 0.5) << c.height;
+        EXPECT_NEAR(drawn.left, 100, 0.5);
+        EXPECT_NEAR(drawn.top, 100, 0.5);
+        deleteSaveFolder(folder);
+    }
 }
 
 TEST_F(Shelf, APickedArchiveIsImportedAndShownOnANewShelf) {
