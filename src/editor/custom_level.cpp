@@ -6,6 +6,7 @@
 #include "editor/cutscene.hpp"
 #include "editor/cutscene_files.hpp"
 #include "editor/editor.hpp"
+#include "editor/enemy_palette.hpp"
 #include "enemies/walking.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/checkpoint.hpp"
@@ -257,6 +258,8 @@ void editor_load_file(const std::string& header) {
         scrEditorLoadLevel(withoutEnding(header, ".kst"));
         const std::string floor0 = floorFileName(global.loadfile, global.current_floor, ".play");
         global.style = global.player = readFloorCharacter(floor0, requireFile(floor0));
+        // As the editor's own load does: the enemies that the level's character meets, for the editor to offer.
+        scrEditorEnemiesAvailable(global.player);
     } catch (const LevelRefused& refused) {
         return refuse(refused.fault);
     }

@@ -352,6 +352,25 @@ TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {
     }
 }
 
+TEST_F(CustomLevel, OpeningItFromTheShelfOffersTheEnemiesOfItsCharacter) {
+    const struct {
+        int character;
+        std::array<bool, 6> available;
+    } cases[] = {
+        {2, {true, true, false, false, false, false}},
+        {4, {false, false, true, false, false, true}},
+        {7, {false, false, false, true, false, false}},
+        {17, {false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        global.available = {true, true, true, true, true, true};
+        LevelBuilder::Floor floor;
+        floor.character = c.character;
+        open(builder.write("ENEMIES" + std::to_string(c.character), "ENEMIES", {floor}));
+        EXPECT_EQ(global.available, c.available) << c.character;
+    }
+}
+
 /// Kinds of the story whose own code asks for a room of the story, or for the room after the current one.
 TEST_F(CustomLevel, APlacedKindOfTheStoryEndsTheLevelInsteadOfLeavingIt) {
     const std::string_view kinds[] = {"objPigSleeping", "objRat",        "objSon",         "objSonLSD",
