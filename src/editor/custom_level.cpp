@@ -6,6 +6,7 @@
 #include "editor/cutscene.hpp"
 #include "editor/cutscene_files.hpp"
 #include "editor/editor.hpp"
+#include "editor/enemy_palette.hpp"
 #include "enemies/walking.hpp"
 #include "enemies/weapons.hpp"
 #include "frame/checkpoint.hpp"
@@ -257,6 +258,8 @@ void editor_load_file(const std::string& header) {
         scrEditorLoadLevel(withoutEnding(header, ".kst"));
         const std::string floor0 = floorFileName(global.loadfile, global.current_floor, ".play");
         global.style = global.player = readFloorCharacter(floor0, requireFile(floor0));
+        // As the editor's own load does: the enemies that the level's character meets, for the editor to offer.
+        scrEditorEnemiesAvailable(global.player);
     } catch (const LevelRefused& refused) {
         return refuse(refused.fault);
     }
@@ -365,6 +368,17 @@ void scrEditorPlayLevel() {
     global.title = global.levelname;
     global.subtitle = "NEW SCENE";
     gotoRoom(rmScene);
+}
+
+Room roomWithinCustomLevel(Room from, Room to) {
+    const auto ofTheLevel = [](Room room) { return contains(global.editor_level_floors, room); };
+    // The scene card too, as a level opened again from one of its floors goes to it, while it leads to floor 0.
+    const bool toItsCard = to == rmScene && ofTheLevel(global.level);
+    if (!ofTheLevel(from) || ofTheLevel(to) || toItsCard || to == rmScore || to == Room1 || to == rmPause)
+        return to;
+    debugLog(fmt::format("a custom level does not lead to {}, so it ends here", nameOf(to)));
+    stopAllAudio();
+    return rmScore;
 }
 
 void scrLoadLevel() {

@@ -42,6 +42,12 @@ void scrEditorClearTiles();
 /// Lays out the floor rooms from the level's globals and goes to the scene card.
 void scrEditorPlayLevel();
 
+/// Where a change of room from a floor of the custom level being played leads: to its own floors, its scene card, its
+/// score screen, the shelf and the pause as asked, and anywhere else, as a placed kind of the story may ask for, or to
+/// the room after the last floor, to the score screen, which ends the level as a finished one does. Elsewhere, where it
+/// was asked.
+Room roomWithinCustomLevel(Room from, Room to);
+
 /// The current floor's objects and tiles, built into the current room. Refuse with LevelRefused.
 void scrLoadLevel();
 void scrLoadTiles(const std::string& header);

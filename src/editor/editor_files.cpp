@@ -224,7 +224,7 @@ std::string scrEditorSaveTiles(const std::vector<TileRecord>& tiles) {
 EditorHeader readEditorHeader(const std::string& file, std::string_view text) {
     LevelText header(file, text);
     EditorHeader read;
-    read.name = std::string(header.text());
+    read.name = cutText(header.text(), longestLevelName);
     read.character = header.whole(-mostCharacters, mostCharacters);
     read.song = header.whole(-mostSongs, mostSongs);
     while (!header.atEnd()) {

@@ -38,7 +38,9 @@ inline constexpr std::size_t longestLevelName = 40;
 inline constexpr std::size_t longestAuthor = 32;
 inline constexpr std::size_t longestLine = 100;
 
-/// The text cut to that many characters (UTF-8 sequences, never split).
+/// The text as it is read from a level, mended and cut to that many characters: a byte that begins no whole UTF-8
+/// character becomes one U+FFFD and counts as one, so the cut holds at most four bytes a character however the file
+/// was damaged, and only that much of the text is looked at.
 std::string cutText(std::string_view text, std::size_t characters);
 
 } // namespace palmora

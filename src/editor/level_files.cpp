@@ -312,15 +312,45 @@ std::vector<TileRecord> readFloorTiles(const std::string& file, std::string_view
     return records;
 }
 
+namespace {
+
+/// What stands for a byte that begins no whole character.
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+/// The length of the well-formed UTF-8 character at the start of `text`, or 0 if its first byte begins none: a
+/// stray continuation byte, a cut-off sequence, an overlong form, a surrogate or a code point past U+10FFFF.
+std::size_t wholeCharacterAt(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The least and most that the second byte may be after each lead byte, which rules out what is not allowed.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+} // namespace
+
 std::string cutText(std::string_view text, std::size_t characters) {
-    std::size_t end = 0;
-    for (std::size_t counted = 0; end < text.size() && counted < characters; ++counted) {
-        // A lead byte, then the continuation bytes that belong to it.
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
+    std::string cut;
+    for (std::size_t counted = 0; !text.empty() && counted < characters; ++counted) {
+        const std::size_t length = wholeCharacterAt(text);
+        cut += length > 0 ? text.substr(0, length) : replacementCharacter;
+        text.remove_prefix(std::max<std::size_t>(length, 1));
     }
-    return std::string(text.substr(0, end));
+    return cut;
 }
 
 std::string floorFileName(std::string_view base, int floor, std::string_view extension) {

@@ -115,11 +115,20 @@ struct ImportWork {
             return fail("it holds no level", "NO LEVEL FOUND");
         state->levels = static_cast<int>(levels.size());
         const auto stopped = [&state] { return state->stop.load(); };
+        // An import that another has begun, in this game or another on the same save area, waits for it to end.
+        const std::optional<SaveAreaLock> lock = SaveAreaLock::take(stopped, refusal);
+        if (!lock && stopped())
+            return fail("the import was stopped", "THE IMPORT WAS STOPPED");
+        if (!lock)
+            return fail(refusal, "CAN'T IMPORT: THE SAVE FOLDER CANNOT BE WRITTEN: " + refusal);
+        // With the lock held no other import runs, so a hidden folder left now is one whose writer is gone.
+        removeHiddenFolders();
+        FolderNames names;
         for (const auto& [folder, files] : levels) {
             if (stopped())
                 return fail("the import was stopped", "THE IMPORT WAS STOPPED");
             const std::optional<std::string> name =
-                createSaveFolderWith(wantedName(folder, archivePath), files, stopped, refusal);
+                createSaveFolderWith(wantedName(folder, archivePath), files, stopped, names, refusal);
             if (!name)
                 return fail(refusal, "CAN'T IMPORT: THE SAVE FOLDER CANNOT BE WRITTEN: " + refusal);
             state->log.push_back(fmt::format("imported a level from {} into {}", archivePath, *name));
@@ -129,8 +138,12 @@ struct ImportWork {
     }
 };
 
+void removeLeftoverImports() {
+    if (const std::optional<SaveAreaLock> lock = SaveAreaLock::takeIfFree())
+        removeHiddenFolders();
+}
+
 LevelImport::LevelImport(std::string archivePath) {
-    removeHiddenFolders();
     worker_ = std::thread([state = state_, path = std::move(archivePath)] {
         ImportWork::run(state, path);
         state->finished = true;

@@ -18,7 +18,8 @@ struct ImportResult {
 /// answering. The archive comes from a stranger: it is read whole and checked before anything is written, only a
 /// level's own files are taken, and each level goes into a fresh folder of its own, never over another, which takes
 /// its name only once it is written whole. A failure leaves the save area as it was, and so does an import dropped
-/// unfinished, as when the game closes.
+/// unfinished, as when the game closes. Imports into one save area, from this game or from another, write one at a
+/// time: one that finds another writing waits for it to end before it writes.
 class LevelImport {
 public:
     explicit LevelImport(std::string archivePath);
@@ -48,5 +49,9 @@ private:
 
 /// The same, waited for.
 ImportResult importLevels(const std::string& archivePath);
+
+/// Clears away what an import that was killed left half written, unless an import, of this game or another on the
+/// same save area, is writing now.
+void removeLeftoverImports();
 
 } // namespace palmora

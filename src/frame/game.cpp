@@ -1,6 +1,7 @@
 #include "frame/game.hpp"
 
 #include "assets/fonts.hpp"
+#include "editor/custom_level.hpp"
 #include "frame/globals.hpp"
 #include "frame/settings.hpp"
 #include "frame/startup.hpp"
@@ -19,6 +20,7 @@ const GameDescription& gameDescription() {
         .resetState = [] { global = {}; },
         .applySetup = applySetup,
         .roomCreated = applyStartSettings,
+        .roomAsked = roomWithinCustomLevel,
         .fallingBack = abandonStory,
         .leaving =
             [] {

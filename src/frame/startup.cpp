@@ -2,6 +2,7 @@
 
 #include "assets/songs.hpp"
 #include "assets/sounds.hpp"
+#include "editor/level_import.hpp"
 #include "frame/checkpoint.hpp"
 #include "frame/debug_keys.hpp"
 #include "frame/globals.hpp"
@@ -50,6 +51,7 @@ void startProcess() {
     global.asset_order1 = readOrder("asset_order1.txt");
     global.asset_order2 = readOrder("asset_order2.txt");
     global.mobile_config = TouchLayout::load();
+    removeLeftoverImports();
     global.xbox = true;
     showMessage("Kestrune Palmora 0.1, recorded by its contributors");
     global.showmessageinstart = true;

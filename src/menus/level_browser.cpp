@@ -130,6 +130,16 @@ std::vector<std::string> noticeLayout(std::string_view notice, double width) {
     return lines;
 }
 
+/// A level's own icon is drawn as the box is, unless it is larger: then it is shrunk, its shape kept, into the box's
+/// place, so that no icon covers its neighbours.
+double iconScaleOf(Sprite icon) {
+    const SpriteInfo& box = spriteInfo(sprBox);
+    const SpriteInfo& picture = spriteInfo(icon);
+    if (picture.width <= 0 || picture.height <= 0)
+        return iconScale;
+    return std::min({iconScale, iconScale * box.width / picture.width, iconScale * box.height / picture.height});
+}
+
 /// A press that ends on the spot: the left button let go, or a finger put down.
 bool tapped() {
     return wasReleased(Key::MouseLeft) || touch(0).pressed;
@@ -406,7 +416,8 @@ private:
             const Point cell = firstCell + Point{rowPitch * column, rowPitch * row + list_yy};
             if (!swipe_enabled && tappedWithin({cell.x, cell.y, cell.x + tapArea.x, cell.y + tapArea.y}))
                 return open(entry);
-            drawSprite(entry.icon, 0, cell, {.xscale = iconScale, .yscale = iconScale});
+            const double scale = iconScaleOf(entry.icon);
+            drawSprite(entry.icon, 0, cell, {.xscale = scale, .yscale = scale});
             drawSprite(sprVHSShine, 0, cell, {.xscale = iconScale, .yscale = iconScale, .alpha = 0.3});
             const double nameFit = std::min(1.0, 80 / std::max(1.0, textWidth(entry.name, fntEditor)));
             drawText(entry.name, cell + Point{90, 0}, {fntEditor}, {.xscale = 1.2 * nameFit, .yscale = 1.4 * nameFit});

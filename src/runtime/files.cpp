@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +159,29 @@ bool rollBack(const std::vector<std::string>& names) {
     if (back)
         remove(note);
     return back;
+}
+
+/// Whether a replacement of the group whose note this is was cut short. A note is a plain file; anything else under
+/// its name (a folder, a pipe, a link) no replacement wrote, and reading it would refuse the group for good, so it is
+/// moved aside, with a line in the log, and the group goes on as if it had none.
+bool replacementCutShort(std::string_view note) {
+    struct stat status {};
+    if (::lstat(savePath(note).c_str(), &status) != 0)
+        return false;
+    if (S_ISREG(status.st_mode))
+        return true;
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = fmt::format("{}.aside{}", note, n == 1 ? "" : std::to_string(n));
+        if (::renameat2(AT_FDCWD, savePath(note).c_str(), AT_FDCWD, savePath(aside).c_str(), RENAME_NOREPLACE) == 0) {
+            debugLog(fmt::format("{} is not a file that a replacement wrote, so it is set aside as {}.", note, aside));
+            return false;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    debugLog(
+        fmt::format("{} is not a file that a replacement wrote, and cannot be set aside: {}.", note, reasonOf(errno)));
+    return false;
 }
 
 void reportFailure(const std::string& file, int error, std::string_view doing = "write") {
@@ -422,8 +448,27 @@ void removeFolder(const fs::path& path) {
 
 } // namespace
 
+FolderNames::FolderNames() {
+    for (std::string& folder : saveFolders())
+        taken_.insert(std::move(folder));
+}
+
+std::string FolderNames::firstFree(const std::string& wanted) {
+    long& n = next_.try_emplace(wanted, 1).first->second;
+    for (;; ++n) {
+        std::string name = n == 1 ? wanted : fmt::format("{} {}", wanted, n);
+        if (!taken_.contains(name))
+            return name;
+    }
+}
+
+void FolderNames::take(const std::string& name) {
+    taken_.insert(name);
+}
+
 std::optional<std::string> createSaveFolderWith(std::string_view wanted, const std::vector<SaveFile>& files,
-                                                const std::function<bool()>& stop, std::string& refusal) {
+                                                const std::function<bool()>& stop, FolderNames& names,
+                                                std::string& refusal) {
     static std::atomic<unsigned> made = 0;
     const std::string hidden = fmt::format("{}{}-{}", hiddenFolderMark, ::getpid(), made++);
     const fs::path hiddenPath = savePath(hidden);
@@ -442,18 +487,15 @@ std::optional<std::string> createSaveFolderWith(std::string_view wanted, const s
         if (const int error = writeFresh(hidden + "/" + file.name, file.contents, Durability::Synced))
             return fail(fmt::format("{} cannot be written ({})", file.name, reasonOf(error)));
     }
-    // The first free name: the folders are listed once, and a name taken since is passed over by the rename.
-    std::vector<std::string> taken = saveFolders();
-    std::ranges::sort(taken);
-    for (long n = 1;; ++n) {
-        const std::string name = n == 1 ? std::string(wanted) : fmt::format("{} {}", wanted, n);
-        if (std::ranges::binary_search(taken, name))
-            continue;
+    const std::string base(wanted);
+    for (;;) {
+        const std::string name = names.firstFree(base);
         const int error = nameFolder(hiddenPath, savePath(name));
+        if (error != 0 && error != EEXIST && error != ENOTEMPTY)
+            return fail(fmt::format("the folder cannot be named {} ({})", name, reasonOf(error)));
+        names.take(name);
         if (error == 0)
             return name;
-        if (error != EEXIST && error != ENOTEMPTY)
-            return fail(fmt::format("the folder cannot be named {} ({})", name, reasonOf(error)));
     }
 }
 
@@ -461,6 +503,62 @@ void removeHiddenFolders() {
     for (const std::string& folder : saveFolders())
         if (folder.starts_with(hiddenFolderMark))
             removeFolder(savePath(folder));
+}
+
+namespace {
+
+/// How often a writer that waits for the lock looks again, and asks whether to give up.
+constexpr auto lockPoll = std::chrono::milliseconds(20);
+
+/// The save area's own folder, open to be locked; -1 with errno set if it cannot be opened. Nothing is written for the
+/// lock, so it leaves no file behind.
+int openSaveArea() {
+    const std::string& area = internal::host().saveFolder;
+    if (area.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    return ::open(area.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+} // namespace
+
+std::optional<SaveAreaLock> SaveAreaLock::take(const std::function<bool()>& stop, std::string& refusal) {
+    const int descriptor = openSaveArea();
+    if (descriptor < 0) {
+        refusal = fmt::format("the save folder cannot be opened ({})", reasonOf(errno));
+        return std::nullopt;
+    }
+    // Each open of the folder is a holder of its own, so that two threads of one game wait for each other too.
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const bool held = error == EWOULDBLOCK || error == EINTR;
+        if (!held || (stop && stop())) {
+            refusal = held ? "it was stopped" : fmt::format("the save folder cannot be locked ({})", reasonOf(error));
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(lockPoll);
+    }
+    return SaveAreaLock(descriptor);
+}
+
+std::optional<SaveAreaLock> SaveAreaLock::takeIfFree() {
+    const int descriptor = openSaveArea();
+    if (descriptor < 0)
+        return std::nullopt;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return SaveAreaLock(descriptor);
+}
+
+SaveAreaLock::SaveAreaLock(SaveAreaLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+SaveAreaLock::~SaveAreaLock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_); // which lets the lock go
 }
 
 bool saveFileExists(std::string_view name) {
@@ -480,7 +578,7 @@ std::vector<std::optional<std::string>> readSaveFiles(const std::vector<std::str
     std::vector<std::optional<std::string>> contents;
     if (names.empty())
         return contents;
-    if (exists(noteName(names.front()))) {
+    if (replacementCutShort(noteName(names.front()))) {
         debugLog(fmt::format("{} was cut short while being replaced, so the one before it is used.", names.front()));
         if (!rollBack(names)) {
             debugLog(fmt::format("{} cannot be put back as it was, so it is not used.", names.front()));
@@ -510,7 +608,7 @@ bool writeSaveFiles(const std::vector<SaveFile>& files, Durability durability) {
         names.push_back(file.name);
     const std::string note = noteName(names.front());
     // An earlier replacement that was cut short is undone before anything of this one lies beside it.
-    if (exists(note) && !rollBack(names)) {
+    if (replacementCutShort(note) && !rollBack(names)) {
         reportFailure(note, EIO);
         return false;
     }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace palmora {
@@ -62,15 +64,51 @@ bool createSaveFolder(std::string_view name);
 /// A folder of the save area with its files, for one that the game made itself. Anything but plain files in it is left.
 void deleteSaveFolder(std::string_view name);
 
+/// The names of the save area's folders, listed once, for a writer that makes many folders in a row and must not
+/// list the area again for each. A name taken since by another is found out when the folder is named.
+class FolderNames {
+public:
+    FolderNames();
+    /// The first of `wanted`, `wanted 2`, `wanted 3`... not known to be taken, looked for from where the last search
+    /// for `wanted` ended.
+    std::string firstFree(const std::string& wanted);
+    void take(const std::string& name);
+
+private:
+    std::unordered_set<std::string> taken_;
+    std::unordered_map<std::string, long> next_;
+};
+
 /// A new folder of the save area that holds these files, written and synced whole before the folder takes the
 /// name: until then they lie in a hidden folder of the area, which removeHiddenFolders clears after a cut-short
 /// write, and `stop` (asked between files) abandons it. The first free name of `wanted`, `wanted 2`, `wanted 3`...
-/// is taken. It writes nothing to the log and shows nothing, so it may run beside the game. The name made, or
-/// nothing and the reason.
+/// is taken, and noted in `names`. It writes nothing to the log and shows nothing, so it may run beside the game.
+/// The name made, or nothing and the reason.
 std::optional<std::string> createSaveFolderWith(std::string_view wanted, const std::vector<SaveFile>& files,
-                                                const std::function<bool()>& stop, std::string& refusal);
-/// The hidden folders that an unfinished createSaveFolderWith left.
+                                                const std::function<bool()>& stop, FolderNames& names,
+                                                std::string& refusal);
+/// The hidden folders that an unfinished createSaveFolderWith left. Only for the holder of the lock that every such
+/// writer holds, so that no folder still being written is taken from under its writer.
 void removeHiddenFolders();
+
+/// An advisory lock on the save area, which the system lets go when its holder drops it or the game ends, however it
+/// ends: it keeps writers of two threads, or of two games on one save area, from working there at once.
+class SaveAreaLock {
+public:
+    /// Waits until the lock is free, asking `stop` now and then; nothing if it said to give up, or if the save area
+    /// cannot be locked (with the reason).
+    static std::optional<SaveAreaLock> take(const std::function<bool()>& stop, std::string& refusal);
+    /// Only if it is free now.
+    static std::optional<SaveAreaLock> takeIfFree();
+
+    SaveAreaLock(SaveAreaLock&& other) noexcept;
+    SaveAreaLock& operator=(SaveAreaLock&&) = delete;
+    ~SaveAreaLock();
+
+private:
+    explicit SaveAreaLock(int descriptor) : descriptor_(descriptor) {}
+    int descriptor_ = -1;
+};
 
 /// A new file at the path, for writing: whatever lay under that name, a link among them, is removed first and left as
 /// it was. Null, with errno set, if there can be none.
@@ -82,8 +120,8 @@ using FileFault = std::function<int(std::string_view step, std::string_view name
 void injectFileFaults(FileFault fault);
 
 /// An ini file of the save area, read through once. A missing one reads as empty. Lines that are neither a section, a
-/// key nor a comment are left out, and so are the keys under a section header that is cut off; the first is logged with
-/// the reason, and the count of the others.
+/// key nor a comment are left out, and so are the keys before any section header and under one that is cut off; the
+/// first is logged with the reason, and the count of the others.
 class IniFile {
 public:
     explicit IniFile(std::string name);

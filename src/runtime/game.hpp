@@ -24,6 +24,8 @@ struct GameDescription {
     void (*applySetup)(Instance& instance, const Json& record) = nullptr;
     /// Runs once a room's instances are placed, before the room-start handlers.
     void (*roomCreated)(Room room) = nullptr;
+    /// Runs as the room is about to change, and answers the room to enter in place of the one asked for.
+    Room (*roomAsked)(Room from, Room to) = nullptr;
     /// Runs between two rooms, when the fallback room is about to stand in for the second.
     void (*fallingBack)() = nullptr;
     /// Runs once as the game is left, by its own end or by the window closing, while its state is still whole.

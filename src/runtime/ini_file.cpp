@@ -79,6 +79,7 @@ std::string usableLines(const std::string& name, std::string_view contents, int&
     usable.reserve(contents.size());
     int number = 0;
     bool inBrokenSection = false;
+    bool inAnySection = false; // A key before every header belongs to no section, and nothing would read it.
     while (!contents.empty()) {
         const std::size_t end = std::min(contents.find('\n'), contents.size());
         std::string_view line = contents.substr(0, end);
@@ -88,10 +89,14 @@ std::string usableLines(const std::string& name, std::string_view contents, int&
             line.remove_suffix(1);
         if (isIgnored(line))
             continue;
-        const std::optional<std::string> fault = faultOf(line);
+        std::optional<std::string> fault = faultOf(line);
         const bool header = trimmed(line).starts_with('[');
-        if (header)
+        if (header) {
             inBrokenSection = fault.has_value();
+            inAnySection = true;
+        } else if (!fault && !inAnySection) {
+            fault = fmt::format("it comes before any section header, \"{}\"", trimmed(line).substr(0, quotedLength));
+        }
         if (fault || inBrokenSection) {
             if (refused++ == 0)
                 debugLog(fmt::format("{} line {} is not used: {}.", name, number,

@@ -303,6 +303,10 @@ void enterFirstRoom() {
 void changeRoomIfAsked() {
     if (!rooms.requested)
         return;
+    if (internal::game().roomAsked)
+        rooms.requested = internal::game().roomAsked(rooms.current, rooms.requested);
+    if (!rooms.requested)
+        return;
     if (leave()) {
         enter(playable(std::exchange(rooms.requested, {})), false);
     } else {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace palmora {
 namespace {
 
@@ -126,6 +128,31 @@ TEST_F(SaveArea, AFirstGroupCutShortReadsAsMissing) {
     EXPECT_TRUE(game.logged("slot was cut short"));
 }
 
+TEST_F(SaveArea, ANoteThatIsNoFileIsSetAsideAndTheGroupGoesOn) {
+    const struct {
+        std::string what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeSaveFiles(group("old"))) << c.what;
+        c.make(path("slot.replacing"));
+        EXPECT_EQ(readSaveFiles(groupNames), contentsOf("old")) << c.what;
+        EXPECT_TRUE(game.logged("slot.replacing is not a file that a replacement wrote, so it is set aside as "
+                                "slot.replacing.aside"))
+            << c.what;
+        c.make(path("slot.replacing"));
+        EXPECT_TRUE(writeSaveFiles(group("new"))) << c.what;
+        EXPECT_EQ(readSaveFiles(groupNames), contentsOf("new")) << c.what;
+        EXPECT_TRUE(fs::exists(path("slot.replacing.aside2")))
+            << c.what << ": the second is set aside beside the first";
+        fs::remove_all(path("slot.replacing.aside"));
+        fs::remove_all(path("slot.replacing.aside2"));
+    }
+}
+
 TEST_F(SaveArea, NoWriteFollowsALinkOrAFileSharedWithAnotherName) {
     const std::string outside = game.saveFolder() + "-outside";
     { std::ofstream(outside) << "precious"; }
@@ -164,6 +191,15 @@ TEST_F(SaveArea, EveryRefusedFileIsLoggedByNameWithTheReason) {
     EXPECT_TRUE(game.logged("vol.ini is not used: AUDIO SFX is not a number"));
     EXPECT_FALSE(game.logged("MVOL")) << "only what is refused";
     EXPECT_FALSE(game.logged("ABSENT")) << "a missing key is no damage";
+}
+
+TEST_F(SaveArea, KeysBeforeAnySectionHeaderAreLoggedAsNotUsed) {
+    const IniFile ini("vol.ini", "; a comment\nSFX=0.25\nMVOL=0.5\n[AUDIO]\nMVOL=0.75\n");
+    EXPECT_EQ(ini.number("AUDIO", "SFX", 0.5), 0.5);
+    EXPECT_EQ(ini.number("AUDIO", "MVOL", 0.5), 0.75);
+    EXPECT_TRUE(ini.refusedAny());
+    EXPECT_TRUE(game.logged("vol.ini line 2 is not used: it comes before any section header, \"SFX=0.25\""));
+    EXPECT_TRUE(game.logged("vol.ini: 2 lines in all are not used"));
 }
 
 TEST_F(SaveArea, AnIniFileIsReadThroughOnceHoweverManyKeysAreTaken) {

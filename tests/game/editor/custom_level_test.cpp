@@ -352,5 +352,51 @@ TEST_F(CustomLevel, TheFirstFloorsCharacterChoosesTheMenuAndTheMasks) {
     }
 }
 
+TEST_F(CustomLevel, OpeningItFromTheShelfOffersTheEnemiesOfItsCharacter) {
+    const struct {
+        int character;
+        std::array<bool, 6> available;
+    } cases[] = {
+        {2, {true, true, false, false, false, false}},
+        {4, {false, false, true, false, false, true}},
+        {7, {false, false, false, true, false, false}},
+        {17, {false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        global.available = {true, true, true, true, true, true};
+        LevelBuilder::Floor floor;
+        floor.character = c.character;
+        open(builder.write("ENEMIES" + std::to_string(c.character), "ENEMIES", {floor}));
+        EXPECT_EQ(global.available, c.available) << c.character;
+    }
+}
+
+/// Kinds of the story whose own code asks for a room of the story, or for the room after the current one.
+TEST_F(CustomLevel, APlacedKindOfTheStoryEndsTheLevelInsteadOfLeavingIt) {
+    const std::string_view kinds[] = {"objPigSleeping", "objRat",        "objSon",         "objSonLSD",
+                                      "objWriter",      "objPigButcher", "objPlayerCobra", "objPlayerHenchman",
+                                      "objPlayerSwan1", "objZazedStore", "objPKillFinale", "objPhantomFall"};
+    for (const std::string_view kind : kinds) {
+        LevelBuilder::Floor floor;
+        floor.place("objLevelCharacter", 200, 240).place(kind, 232, 240);
+        open(builder.write(std::string(kind), "ESCAPE", {floor}));
+        const std::vector<Room> floors = global.editor_level_floors;
+        std::vector<Room> entered;
+        ASSERT_TRUE(game.until(rmScene, 5)) << kind;
+        for (int frame = 0; frame < 900 && !inRoom(Room1); ++frame) {
+            game.step(1);
+            if (entered.empty() || entered.back() != currentRoom())
+                entered.push_back(currentRoom());
+        }
+        for (const Room room : entered)
+            EXPECT_TRUE(contains(floors, room) || room == rmScene || room == rmScore || room == Room1 ||
+                        room == rmPause || room == rmEditor)
+                << kind << " led to " << nameOf(room);
+        EXPECT_TRUE(contains(entered, rmScore)) << kind;
+        game.enter(Room1);
+        game.step(2);
+    }
+}
+
 } // namespace
 } // namespace palmora

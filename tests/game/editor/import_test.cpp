@@ -1,9 +1,11 @@
+#include "assets/menus.hpp"
 #include "editor/level_import.hpp"
 #include "game/editor/zip_maker.hpp"
 #include "game/game_test.hpp"
 #include "runtime/assets.hpp"
 #include "runtime/files.hpp"
 #include "runtime/snapshot.hpp"
+#include "runtime/surface.hpp"
 
 #include "menus/level_browser.hpp"
 #include "runtime/input.hpp"
@@ -16,6 +18,11 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace palmora {
 namespace {
@@ -199,6 +206,98 @@ TEST_F(Import, AnImportStoppedHalfwayLeavesNoHalfLevel) {
     EXPECT_EQ(saveFolders(), std::vector<std::string>{"ONE"});
 }
 
+/// Four levels a folder each; the worker of the first import is held inside its first level.
+TEST_F(Import, TwoImportsAtOnceWriteOneAfterTheOtherAndLoseNothing) {
+    const auto levels = [](const std::string& prefix) {
+        std::vector<ZipMaker::Entry> entries;
+        for (int i = 0; i < 4; ++i)
+            for (ZipMaker::Entry& entry : levelIn(prefix + std::to_string(i) + "/"))
+                entries.push_back(entry);
+        return entries;
+    };
+    const std::string first = archive("first.zip", levels("A")), second = archive("second.zip", levels("B"));
+    std::atomic<int> writes = 0;
+    std::atomic<bool> held = false, going = false;
+    injectFileFaults([&](std::string_view step, std::string_view) {
+        if (step == "write" && ++writes == 2) {
+            held = true;
+            while (!going)
+                std::this_thread::yield();
+        }
+        return 0;
+    });
+    LevelImport one(first);
+    while (!held)
+        std::this_thread::yield();
+    LevelImport two(second);
+    // The second has read its archive by now and, had it not waited, would have cleared the first's folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(two.finished()) << "the second waits for the first";
+    EXPECT_EQ(two.progress(), 0);
+    going = true;
+    const ImportResult a = one.take(), b = two.take();
+    injectFileFaults({});
+    EXPECT_EQ(a.failure, "");
+    EXPECT_EQ(b.failure, "");
+    EXPECT_EQ(a.folders, (std::vector<std::string>{"A0", "A1", "A2", "A3"}));
+    EXPECT_EQ(b.folders, (std::vector<std::string>{"B0", "B1", "B2", "B3"}));
+    for (const std::vector<std::string>& folders : {a.folders, b.folders})
+        for (const std::string& folder : folders)
+            EXPECT_EQ(filesUnder(fs::path(game.saveFolder()) / folder),
+                      (std::vector<std::string>{"level.kst", "level0.play", "level0.tls"}))
+                << folder;
+    EXPECT_EQ(saveFolders().size(), 8u) << "and no hidden folder is left";
+}
+
+TEST_F(Import, AHiddenFolderIsClearedOnlyOnceNoImportIsWritingIt) {
+    ASSERT_TRUE(createSaveFolder(".unfinished-1-1"));
+    ASSERT_TRUE(writeSaveFile(".unfinished-1-1/level.kst", header));
+    {
+        // Another game on the same save area is importing.
+        std::string refusal;
+        const std::optional<SaveAreaLock> other = SaveAreaLock::take({}, refusal);
+        ASSERT_TRUE(other) << refusal;
+        removeLeftoverImports();
+        EXPECT_EQ(saveFolders(), std::vector<std::string>{".unfinished-1-1"});
+    }
+    removeLeftoverImports();
+    EXPECT_EQ(saveFolders(), std::vector<std::string>{});
+}
+
+/// The same at the start of a game: a folder left by a killed import goes, unless a game is importing there.
+TEST(ImportLeftovers, AreClearedWhenAGameStartsUnlessAnImportIsWriting) {
+    const fs::path area = fs::temp_directory_path() / fmt::format("leftovers-{}", ::getpid());
+    fs::create_directories(area / ".unfinished-7-0");
+    std::ofstream(area / ".unfinished-7-0/level.kst") << header;
+    const int folder = ::open(area.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0) << "as an import of another game holds it";
+    { playtest::Stage game({.saveFolder = area.string()}); }
+    EXPECT_TRUE(fs::exists(area / ".unfinished-7-0"));
+    ::close(folder);
+    { playtest::Stage game({.saveFolder = area.string()}); }
+    EXPECT_FALSE(fs::exists(area / ".unfinished-7-0"));
+    fs::remove_all(area);
+}
+
+TEST_F(Import, ALevelTakesNoLongerForTheFoldersAlreadyThere) {
+    // An import that listed the save area again for each level grew with the square of its count.
+    std::vector<ZipMaker::Entry> entries;
+    for (int i = 0; i < 100; ++i)
+        entries.push_back({"L" + std::to_string(i) + "/level.kst", header});
+    const auto timed = [&](const std::string& name) {
+        const auto start = std::chrono::steady_clock::now();
+        const ImportResult result = importLevels(archive(name, entries));
+        EXPECT_EQ(result.folders.size(), 100u);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double alone = timed("alone.zip");
+    for (int i = 0; i < 4000; ++i)
+        fs::create_directory(fs::path(game.saveFolder()) / fmt::format("OTHER {}", i));
+    const double crowded = timed("crowded.zip");
+    EXPECT_LT(crowded, 2.5 * alone + 0.05) << alone << " s alone, " << crowded << " s among 4,000 folders";
+}
+
 struct Shelf : Import {
     Shelf() {
         game.enter(Room1);
@@ -242,6 +341,57 @@ TEST_F(Import, ALevelsPictureIsItsIconUnlessItIsNoPictureOrTooLarge) {
         }
     }
     EXPECT_FALSE(loadSavePicture("NOWHERE/level.png"));
+}
+
+/// Where the pictures from the save area were drawn, in the room. The view is drawn onto a frame three times as wide
+/// as the level view's 480 pixels, whatever its own width.
+Box drawnPictures(const DrawList& picture) {
+    const double pixels = 480.0 * frameScale / view.width;
+    Box box{1e9, 1e9, -1e9, -1e9};
+    for (const DrawBatch& batch : picture.batches) {
+        if (batch.page < 0 || !atlasPages()[batch.page].outside)
+            continue;
+        for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+            const Point at = Point{picture.vertices[i].x / pixels + view.x, picture.vertices[i].y / pixels + view.y};
+            box = {std::min(box.left, at.x), std::min(box.top, at.y), std::max(box.right, at.x),
+                   std::max(box.bottom, at.y)};
+        }
+    }
+    return box;
+}
+
+TEST_F(Shelf, ALargeIconIsDrawnWithinTheBoxOfAnIconAndASmallOneAsItIs) {
+    std::string large = redPicture; // claims 512 x 512 pixels
+    large[18] = '\x02';
+    large[19] = '\0';
+    large[22] = '\x02';
+    large[23] = '\0';
+    const SpriteInfo& box = spriteInfo(sprBox);
+    const struct {
+        std::string picture;
+        double width, height; ///< As drawn, in the room.
+    } cases[] = {
+        {large, box.width * 2.3, box.width * 2.3},
+        {redPicture, 4 * 2.3, 6 * 2.3},
+    };
+    keepGeometry(true);
+    for (const auto& c : cases) {
+        const std::string folder = "ICON" + std::to_string(&c - cases);
+        ASSERT_TRUE(createSaveFolder(folder));
+        writeSaveFile(folder + "/level.kst", header);
+        writeSaveFile(folder + "/level.png", c.picture);
+        // A new shelf, which reads the save area again.
+        for (Instance& shelf : all(kindOf<obj_levelsList>))
+            shelf.destroy();
+        game.enter(Room1);
+        game.step(2);
+        const Box drawn = drawnPictures(game.lastFrame().picture);
+        EXPECT_NEAR(drawn.width(), c.width, 0.5) << c.width;
+        EXPECT_NEAR(drawn.height(), c.height, 0.5) << c.height;
+        EXPECT_NEAR(drawn.left, 100, 0.5);
+        EXPECT_NEAR(drawn.top, 100, 0.5);
+        deleteSaveFolder(folder);
+    }
 }
 
 TEST_F(Shelf, APickedArchiveIsImportedAndShownOnANewShelf) {
