@@ -4,7 +4,6 @@
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/lettering.hpp"
-#include "frame/way_on.hpp"
 
 namespace palmora {
 
@@ -184,7 +183,7 @@ struct objStartPoint : Kind<objStartPoint> {
     }
 
     void pointOver(Way edge) {
-        if (!linkAt(edge) || isWayBackUnsigned())
+        if (!linkAt(edge))
             return;
         drawArrow(sprGoArrow, edge, position(), 2 * dcos(dir));
         dir += 8;

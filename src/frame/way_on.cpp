@@ -54,11 +54,6 @@ constexpr UnsignedWayBack unsignedWaysBack[] = {
     {rmSonMansionFloor4}, // The meeting at the head of the floor.
 };
 
-bool isPlayerFreeToWalk() {
-    const objPlayer* player = livingPlayer();
-    return player && player->active && !isTalking();
-}
-
 /// A floor with one way off, and no lift besides: whichever way it leads, it is the way he has to go, unless the
 /// level's objective is met and the vehicle that takes him away stands on this floor. A custom level's floors show
 /// what their author laid and no more.

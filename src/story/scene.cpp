@@ -74,6 +74,11 @@ void leavePlayerPlaceholder(Point at) {
     body.bled = true;
 }
 
+bool isPlayerFreeToWalk() {
+    const objPlayer* player = livingPlayer();
+    return player && player->active && !isTalking();
+}
+
 bool isSpeaking(Sprite face) {
     return isTalking() && effector() && effector()->sprite == face;
 }

@@ -51,6 +51,8 @@ void leavePlayerPlaceholder(Point at);
 inline bool isTalking() {
     return exists<objConversation>();
 }
+/// Whether the player is his own to walk: alive, not held by a scene and not in a conversation.
+bool isPlayerFreeToWalk();
 /// Whether a conversation is running with that portrait on show.
 bool isSpeaking(Sprite face);
 

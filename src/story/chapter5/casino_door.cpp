@@ -18,11 +18,6 @@ namespace {
 
 constexpr double markerHeight = 24;
 
-bool isPlayerFreeToAct() {
-    const objPlayer* player = livingPlayer();
-    return player && player->active && !isTalking();
-}
-
 /// The door's arrows keep no phase of their own: they bob with the frame count.
 void pointAt(Way way, Point at) {
     double phase = 4 * global.dir;
@@ -80,7 +75,7 @@ struct objCasinoGuard : Kind<objCasinoGuard> {
     /// Once he has turned Rooke away, an arrow over him: the way in is through him.
     void draw() override {
         drawFigure(*this);
-        if (state == State::Free && isPlayerFreeToAct())
+        if (state == State::Free && isPlayerFreeToWalk())
             pointAt(Way::Down, position() - Point{0, markerHeight});
     }
 
@@ -164,7 +159,7 @@ struct objAskForHelp : Kind<objAskForHelp> {
     }
 
     void draw() override {
-        if (state == State::Waiting && isPlayerFreeToAct())
+        if (state == State::Waiting && isPlayerFreeToWalk())
             pointAt(Way::Up, onToTheFloor);
     }
 
