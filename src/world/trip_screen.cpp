@@ -50,7 +50,7 @@ Fan scrInitLSD() {
 Fan warpOf(const objLSD& trip) {
     Fan fan = scrInitLSD();
     fan[0].position = trip.warpCentre();
-    fan[0].alpha = min(1, 2 + 1.75 * dcos(0.2 * trip.dir));
+    fan[0].alpha = trip.centreAlpha();
     for (int i = 0; i < rimPoints; ++i) {
         const Point wobble = polar(trip.amount, trip.dir + 20 * i);
         fan[i + 1].position = fan[i + 1].position + Point{2 * abs(wobble.x), abs(wobble.y)};
@@ -83,9 +83,13 @@ void objLSD::create() {
         scrInitCredits(*this);
 }
 
-/// Or the first frame would show the room that was left.
+/// Each room takes the trip from its start, as if it held a trip screen of its own: the picture breathes out to its
+/// dimmest only some ten seconds in, never on the way through a door. And the first frame must not show the room that
+/// was left.
 void objLSD::roomStart() {
     Base::roomStart();
+    dir = 0;
+    amount = xfactor = yfactor = 0;
     const DrawingInto lastFrame(frameSurface());
     drawClear(black);
 }
@@ -100,6 +104,10 @@ void objLSD::step() {
     const double targetamount = 5 + (player ? abs(player->myxspeed) + abs(player->myyspeed) : 0);
     amount = approach(amount, targetamount, amount < targetamount ? 0.025 : 0.005);
     ++dir;
+}
+
+double objLSD::centreAlpha() const {
+    return min(1, 2 + 1.75 * dcos(0.2 * dir));
 }
 
 Point objLSD::warpCentre() const {

@@ -5,7 +5,7 @@
 namespace palmora {
 
 /// The son's trip. While it exists the window shows the last frame warped and tinted, and everything takes its trip
-/// form. It goes along from room to room.
+/// form. It goes along from room to room, and starts afresh in each.
 struct objLSD : Kind<objLSD, CreditsHost> {
     static constexpr Traits traits{.persistent = true};
 
@@ -18,6 +18,8 @@ struct objLSD : Kind<objLSD, CreditsHost> {
     void keyPressed(Key key) override;
     void step() override;
 
+    /// How much of the picture shows at its middle: all of it, but for a dip to a quarter once every 1800 frames.
+    double centreAlpha() const;
     /// Where the middle of the picture is dragged to, in the view.
     Point warpCentre() const;
 };

@@ -34,6 +34,21 @@ TEST_F(Trip, OnlyATrailShowsTheSonAndLetsHimFireAgain) {
     }
 }
 
+TEST_F(Trip, EachRoomShowsThePictureWholeOnArrivalAndDimsItOnlyTenSecondsIn) {
+    game.arena();
+    objLSD& trip = *spawn(kindOf<objLSD>, {}).as<objLSD>();
+    trip.dir = 900;
+    EXPECT_DOUBLE_EQ(trip.centreAlpha(), 0.25) << "the dimmest the picture gets";
+    game.arena(640, 480, rmTigersDen);
+    ASSERT_EQ(first<objLSD>(), &trip) << "one trip screen goes along";
+    game.step(1);
+    EXPECT_EQ(trip.centreAlpha(), 1);
+    game.step(623);
+    EXPECT_EQ(trip.centreAlpha(), 1);
+    game.step(300);
+    EXPECT_LT(trip.centreAlpha(), 0.3);
+}
+
 TEST_F(Trip, OnlyTheShotgunsFlamesTakeItsColours) {
     for (const auto& [gun, flames, amount] :
          {std::tuple{sprSonWalkShotgunLSD, 8, 0.6}, std::tuple{sprSonWalkMagnumLSD, 3, 0.0}}) {
