@@ -161,27 +161,33 @@ bool rollBack(const std::vector<std::string>& names) {
     return back;
 }
 
-/// Whether a replacement of the group whose note this is was cut short. A note is a plain file; anything else under
+/// Whether the note of a replacement lies at the path, as the replacement wrote it: a plain file. Anything else under
 /// its name (a folder, a pipe, a link) no replacement wrote, and reading it would refuse the group for good, so it is
-/// moved aside, with a line in the log, and the group goes on as if it had none.
-bool replacementCutShort(std::string_view note) {
+/// moved aside, with a line in the log that calls it by the name given, and the group goes on as if it had none.
+bool isReplacementNote(const std::string& path, std::string_view name) {
     struct stat status {};
-    if (::lstat(savePath(note).c_str(), &status) != 0)
+    if (::lstat(path.c_str(), &status) != 0)
         return false;
     if (S_ISREG(status.st_mode))
         return true;
     for (int n = 1; n <= 100; ++n) {
-        const std::string aside = fmt::format("{}.aside{}", note, n == 1 ? "" : std::to_string(n));
-        if (::renameat2(AT_FDCWD, savePath(note).c_str(), AT_FDCWD, savePath(aside).c_str(), RENAME_NOREPLACE) == 0) {
-            debugLog(fmt::format("{} is not a file that a replacement wrote, so it is set aside as {}.", note, aside));
+        const std::string suffix = fmt::format(".aside{}", n == 1 ? "" : std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, (path + suffix).c_str(), RENAME_NOREPLACE) == 0) {
+            debugLog(fmt::format("{} is not a file that a replacement wrote, so it is set aside as {}{}.", name, name,
+                                 suffix));
             return false;
         }
         if (errno != EEXIST)
             break;
     }
     debugLog(
-        fmt::format("{} is not a file that a replacement wrote, and cannot be set aside: {}.", note, reasonOf(errno)));
+        fmt::format("{} is not a file that a replacement wrote, and cannot be set aside: {}.", name, reasonOf(errno)));
     return false;
+}
+
+/// Whether a replacement of the group whose note this is was cut short.
+bool replacementCutShort(std::string_view note) {
+    return isReplacementNote(savePath(note).string(), note);
 }
 
 void reportFailure(const std::string& file, int error, std::string_view doing = "write") {
@@ -320,7 +326,7 @@ bool rollBackChosen(const std::vector<std::string>& paths) {
 bool recoverChosenFiles(const std::vector<std::string>& paths) {
     if (paths.empty())
         return true;
-    if (!pathExists(chosenNoteOf(paths))) {
+    if (!isReplacementNote(chosenNoteOf(paths), chosenNoteOf(paths))) {
         // Without the note the files in place are whole: a save cut short left only its fresh and kept copies.
         for (const std::string& path : paths) {
             ::unlink(freshNameOf(path).c_str());

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <tuple>
 
+#include <sys/stat.h>
+
 #include <fmt/format.h>
 
 namespace palmora {
@@ -271,6 +273,38 @@ TEST_F(EditorFiles, AFirstSaveCutShortLeavesNoLevelBehind) {
     EXPECT_NE(box->query.find("missing"), std::string::npos) << box->query;
     EXPECT_TRUE(folderOf(game.saveFolder()).empty()) << "the half-saved files are gone";
     EXPECT_TRUE(game.logged("was cut short while being saved"));
+}
+
+TEST_F(EditorFiles, ANoteThatIsNoFileIsSetAsideAndTheLevelSavesAndLoads) {
+    const std::string base = path("cut");
+    const std::string note = base + ".tls.replacing";
+    const struct {
+        std::string what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& at) { std::filesystem::create_directories(at + "/inside"); }},
+    };
+    int walls = 0;
+    for (const auto& c : cases) {
+        chooseWall(0);
+        clickAt({100 + 60.0 * walls++, 70});
+        ASSERT_FALSE(scrEditorSaveLevel(editor(), base)) << c.what;
+        c.make(note);
+        chooseWall(0);
+        clickAt({100 + 60.0 * walls++, 70});
+        EXPECT_FALSE(scrEditorSaveLevel(editor(), base)) << c.what << ": saved over the old level";
+        EXPECT_TRUE(game.logged("cut.tls.replacing is not a file that a replacement wrote, so it is set aside as"))
+            << c.what;
+        EXPECT_TRUE(std::filesystem::exists(note + ".aside")) << c.what;
+        c.make(note);
+        loadFrom(base + ".kst");
+        EXPECT_EQ(count(kindOf<objQuery>), 0) << c.what;
+        EXPECT_EQ(count(kindOf<objEditorWallV>), walls) << c.what << ": the level as last saved";
+        EXPECT_TRUE(std::filesystem::exists(note + ".aside2")) << c.what << ": the second set aside beside the first";
+        std::filesystem::remove_all(note + ".aside");
+        std::filesystem::remove_all(note + ".aside2");
+    }
 }
 
 TEST_F(EditorFiles, ALevelThatCannotBeReadLeavesTheEditorAsItWas) {
