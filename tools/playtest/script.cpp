@@ -136,7 +136,14 @@ void until(Session& session, Words& words) {
 }
 
 void autoplay(Session& session, Words& words) {
-    const Room room = words.room();
+    const std::string name = words.word();
+    if (name == "next") {
+        const Room left = currentRoom();
+        if (!session.autoplayer.playUntil([left] { return currentRoom() != left; }, words.count()))
+            throw std::runtime_error(std::string(nameOf(left)) + " was not left");
+        return;
+    }
+    const Room room = Words::named(findRoom(name), "room", name);
     expectRoom(session.autoplayer.playUntil(room, words.count()), room);
 }
 

@@ -70,6 +70,15 @@ TEST_F(Script, TheMonkeyNeverQuitsTheGameFromTheTitle) {
     EXPECT_FALSE(hasGameEnded());
 }
 
+TEST_F(Script, TheAutomaticPlayerPlaysOnUntilTheRoomChanges) {
+    EXPECT_EQ(run("chapter 1 story\nprint room\nautoplay next 20000\nprint room"), Outcome::Passed);
+    std::istringstream lines(printed.str());
+    std::string before, after;
+    lines >> before >> after;
+    EXPECT_NE(before, after);
+    EXPECT_EQ(run("autoplay next 0"), Outcome::Failed);
+}
+
 TEST_F(Script, TellsAFailedWaitFromABadLine) {
     EXPECT_EQ(run("until rmScore 3"), Outcome::Failed);
     for (const char* line : {"dance", "step", "step -1", "step 1 2", "room rmNowhere", "spawn objNobody 0 0",
