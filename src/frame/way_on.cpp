@@ -7,10 +7,12 @@
 namespace palmora {
 namespace {
 
-/// A floor whose way on can lie out of view once it is clear, and what leads on from it.
+/// A floor whose way on can lie out of view once it is clear, and what leads on from it: a kind, and where a floor
+/// has more than one of that kind, the room it leads to.
 struct WayOn {
     Room room;
     KindId leadsOn;
+    Room to = {};
 };
 
 // clang-format off
@@ -42,6 +44,7 @@ constexpr WayOn waysOn[] = {
     {rmPowerPlantCave1,          kindOf<objNextroom>},    // The tunnel on.
     {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
     {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
+    {rmBankBackRoom,             kindOf<objNextroom>, rmBankVault}, // Through to the vault, not back to the hall.
 };
 // clang-format on
 
@@ -68,9 +71,14 @@ bool isTheOnlyWayOff(const Instance& way) {
     return beckoning == 1;
 }
 
+bool leadsWhereTheRowSays(const Instance& way, const WayOn& row) {
+    const auto* exit = dynamic_cast<const Exit*>(&way);
+    return !row.to || (exit && exit->nextroom == row.to);
+}
+
 bool isWayOnFromHere(const Instance& way) {
     const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
-    return row ? isKindOf(way.kind(), row->leadsOn) : isTheOnlyWayOff(way);
+    return row ? isKindOf(way.kind(), row->leadsOn) && leadsWhereTheRowSays(way, *row) : isTheOnlyWayOff(way);
 }
 
 } // namespace

@@ -47,6 +47,14 @@ Point positionOf(KindId kind, Point offset = {}) {
     return thing ? thing->position() + offset : Point{-9999, -9999};
 }
 
+/// Where the exit zone that leads to that room lies.
+Point exitTo(Room room) {
+    for (const objNextroom& exit : all<objNextroom>())
+        if (exit.nextroom == room)
+            return exit.position();
+    return {-9999, -9999};
+}
+
 /// Where a lift shows its arrow, inside the cabin.
 Point liftArrow() {
     const Instance* lift = first(kindOf<objElevator>);
@@ -194,6 +202,16 @@ const WayOnCase cases[] = {
      },
      kindOf<objPlayerCobra>,
      {448, 600}},
+    {"TheVaultFromTheDoorBackToTheHall",
+     22,
+     rmBankBackRoom,
+     [] {
+         clearFloor();
+         global.done = true;
+         return exitTo(rmBankVault);
+     },
+     kindOf<objSon>,
+     {96, 120}},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
