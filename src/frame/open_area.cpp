@@ -4,6 +4,7 @@
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/lettering.hpp"
+#include "frame/way_on.hpp"
 
 namespace palmora {
 
@@ -186,6 +187,7 @@ struct objStartPoint : Kind<objStartPoint> {
         if (!linkAt(edge))
             return;
         drawArrow(sprGoArrow, edge, position(), 2 * dcos(dir));
+        signWayOn(*this, position(), dir, linkAt(edge));
         dir += 8;
     }
 };

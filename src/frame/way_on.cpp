@@ -45,6 +45,21 @@ constexpr WayOn waysOn[] = {
     {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
     {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
     {rmBankBackRoom,             kindOf<objNextroom>, rmBankVault}, // Through to the vault, not back to the hall.
+    // The screens of the open areas, each toward the next screen along the story's way, not back.
+    {rmJungle1,                  kindOf<objStartPoint>, rmJunglePlace1},
+    {rmJunglePlace1,             kindOf<objStartPoint>, rmJungle2},
+    {rmJungle2,                  kindOf<objStartPoint>, rmJunglePlace2},
+    {rmJunglePlace2,             kindOf<objStartPoint>, rmJungle3},
+    {rmJungle3,                  kindOf<objStartPoint>, rmJungle4},
+    {rmJungle4,                  kindOf<objStartPoint>, rmJunglePlace3},
+    {rmJunglePlace3,             kindOf<objStartPoint>, rmScore},
+    {rmOceanSide,                kindOf<objStartPoint>, rmJungleDayScene},
+    {rmDayJungle1,               kindOf<objStartPoint>, rmDayJungle2},
+    {rmDayJungle2,               kindOf<objStartPoint>, rmDayJungle3},
+    {rmDayJungle3,               kindOf<objStartPoint>, rmHotelPool},
+    {rmCamp3Day,                 kindOf<objStartPoint>, rmJungleEveningScene},
+    {rmPowerPlant1,              kindOf<objStartPoint>, rmPowerPlant2},
+    {rmPowerPlant2,              kindOf<objStartPoint>, rmPowerPlantBuilding1},
 };
 // clang-format on
 
@@ -71,20 +86,21 @@ bool isTheOnlyWayOff(const Instance& way) {
     return beckoning == 1;
 }
 
-bool leadsWhereTheRowSays(const Instance& way, const WayOn& row) {
-    const auto* exit = dynamic_cast<const Exit*>(&way);
-    return !row.to || (exit && exit->nextroom == row.to);
+bool leadsWhereTheRowSays(const Instance& way, Room leadsTo, const WayOn& row) {
+    if (const auto* exit = dynamic_cast<const Exit*>(&way); exit && !leadsTo)
+        leadsTo = exit->nextroom;
+    return !row.to || leadsTo == row.to;
 }
 
-bool isWayOnFromHere(const Instance& way) {
+bool isWayOnFromHere(const Instance& way, Room leadsTo) {
     const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
-    return row ? isKindOf(way.kind(), row->leadsOn) && leadsWhereTheRowSays(way, *row) : isTheOnlyWayOff(way);
+    return row ? isKindOf(way.kind(), row->leadsOn) && leadsWhereTheRowSays(way, leadsTo, *row) : isTheOnlyWayOff(way);
 }
 
 } // namespace
 
-void signWayOn(const Instance& way, Point arrowAt, double phase) {
-    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way))
+void signWayOn(const Instance& way, Point arrowAt, double phase, Room leadsTo) {
+    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way, leadsTo))
         return;
     drawMarkerInSight(Way::Up, arrowAt, phase, 0);
 }

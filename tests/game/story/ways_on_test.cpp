@@ -18,6 +18,8 @@ namespace {
 /// How close to what it marks an arrow stands, and how close to the view's edge a marker that points toward it.
 constexpr double besideIt = 30;
 constexpr double atTheEdge = 64;
+/// What the floor lacks lies here.
+constexpr Point nowhere{-9999, -9999};
 
 struct WayOnCase {
     std::string_view name;
@@ -44,7 +46,7 @@ void setState(KindId kind, int state) {
 
 Point positionOf(KindId kind, Point offset = {}) {
     const Instance* thing = first(kind);
-    return thing ? thing->position() + offset : Point{-9999, -9999};
+    return thing ? thing->position() + offset : nowhere;
 }
 
 /// Where the exit zone that leads to that room lies.
@@ -52,13 +54,31 @@ Point exitTo(Room room) {
     for (const objNextroom& exit : all<objNextroom>())
         if (exit.nextroom == room)
             return exit.position();
-    return {-9999, -9999};
+    return nowhere;
+}
+
+/// The start point of an open screen beside the edge that leads to that room: where its arrow stands.
+Point startPointToward(Room room) {
+    const std::pair<Way, Room> links[] = {
+        {Way::Left, global.left}, {Way::Right, global.right}, {Way::Up, global.up}, {Way::Down, global.down}};
+    constexpr double edgeReach = 30;
+    for (const Instance& point : all(kindOf<objStartPoint>)) {
+        const Point at = point.position();
+        for (const auto& [edge, link] : links) {
+            const bool nearIt =
+                (edge == Way::Left && at.x < edgeReach) || (edge == Way::Right && at.x > roomWidth() - edgeReach) ||
+                (edge == Way::Up && at.y < edgeReach) || (edge == Way::Down && at.y > roomHeight() - edgeReach);
+            if (nearIt && link == room)
+                return at;
+        }
+    }
+    return nowhere;
 }
 
 /// Where a lift shows its arrow, inside the cabin.
 Point liftArrow() {
     const Instance* lift = first(kindOf<objElevator>);
-    return lift ? lift->position() + rotated({36, 36}, lift->image_angle) : Point{-9999, -9999};
+    return lift ? lift->position() + rotated({36, 36}, lift->image_angle) : nowhere;
 }
 
 Point axisOf(Way way) {
@@ -212,6 +232,33 @@ const WayOnCase cases[] = {
      },
      kindOf<objSon>,
      {96, 120}},
+    {"TheHutsWayOnUpTheIsland",
+     9,
+     rmJunglePlace1,
+     [] {
+         clearFloor();
+         return startPointToward(rmJungle2);
+     },
+     kindOf<objZazed>,
+     {40, 290}},
+    {"TheCreeksWayOnWestFromTheFord",
+     9,
+     rmJungle3,
+     [] {
+         clearFloor();
+         return startPointToward(rmJungle4);
+     },
+     kindOf<objZazed>,
+     {416, 530}},
+    {"TheDayJunglesWayOnEastFromTheTrailDown",
+     14,
+     rmDayJungle2,
+     [] {
+         clearFloor();
+         return startPointToward(rmDayJungle3);
+     },
+     kindOf<objZazed>,
+     {480, 60}},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
@@ -254,6 +301,7 @@ TEST_P(WaysOn, AnArrowInViewMarksTheWayOnOrPointsTowardIt) {
     game.enter(row.room);
     game.step(2);
     const Point wayOn = row.prepare();
+    ASSERT_NE(wayOn.x, nowhere.x) << "the floor has no such way";
     if (const objPlayer* placed = livingPlayer(); !placed || placed->kind() != row.player) {
         destroyAll(kindOf<objPlayer>);
         spawn(row.player, row.standing);
