@@ -202,6 +202,18 @@ const WayOnCase cases[] = {
      },
      kindOf<objPlayerZebra>,
      {150, 440}},
+    {"TheVanOnceHeIsBackUpTheManhole",
+     10,
+     rmSewersEntrance,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objMaskMenu>);
+         setState(kindOf<objFanSewers>, 8);
+         global.done = true;
+         return positionOf(kindOf<objFansVan>);
+     },
+     kindOf<objPlayerZebra>,
+     {268, 104}},
     {"TheLadderBackUpOnceTheLevelIsClear",
      10,
      rmSewersFloor1,
