@@ -54,6 +54,7 @@ constexpr WayOn waysOn[] = {
     {rmJungle3,                  kindOf<objStartPoint>, rmJungle4},
     {rmJungle4,                  kindOf<objStartPoint>, rmJunglePlace3},
     {rmJunglePlace3,             kindOf<objStartPoint>, rmScore},
+    {rmCamp1,                    kindOf<objStartPoint>, rmJungleScene},
     {rmOceanSide,                kindOf<objStartPoint>, rmJungleDayScene},
     {rmDayJungle1,               kindOf<objStartPoint>, rmDayJungle2},
     {rmDayJungle2,               kindOf<objStartPoint>, rmDayJungle3},

@@ -4,6 +4,7 @@
 #include "frame/exits.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "story/chapter14/stronghold.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 
@@ -271,6 +272,19 @@ const WayOnCase cases[] = {
      },
      kindOf<objZazed>,
      {480, 60}},
+    {"TheBeachsWayOnPastTheGeneral",
+     14,
+     rmOceanSide,
+     [] {
+         setState(kindOf<objSquadCards>, objSquadCards::released);
+         setState(kindOf<objGeneralDrink>, objGeneralDrink::done);
+         destroyAll(kindOf<objConversation>); // The squad's talk as he arrives.
+         EXPECT_TRUE(exists(kindOf<objGeneral>));
+         return startPointToward(rmJungleDayScene);
+     },
+     kindOf<objZazed>,
+     {363, 170},
+     sprZazedWalkMachinegun},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
@@ -360,6 +374,28 @@ TEST_F(WaysOnOnceClear, TheFloorWithTheCarPointsNobodyBackUpItsOnlyStairs) {
     const Point stairs = positionOf(kindOf<objNextroom>);
     for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
         EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, stairs))
+            << drawn.at.x << "," << drawn.at.y;
+}
+
+/// On the beach the edges take nobody whom the general has not yet armed: nothing points him past the bar.
+TEST_F(WaysOnOnceClear, TheBeachPointsNobodyOnBeforeTheGeneralHasArmedHim) {
+    game.chapter(14, false);
+    game.step();
+    game.enter(rmOceanSide);
+    game.step(2);
+    setState(kindOf<objSquadCards>, objSquadCards::released);
+    destroyAll(kindOf<objConversation>);
+    objPlayer* player = livingPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->sprite_index, sprZazedWalkUnarmed);
+    player->moveTo({363, 170});
+    player->setControlled(true);
+    scrCenterOn(player->position());
+    game.step(80);
+    ASSERT_TRUE(isPlayerFreeToWalk());
+    const Point edge = startPointToward(rmJungleDayScene);
+    for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
+        EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, edge))
             << drawn.at.x << "," << drawn.at.y;
 }
 
