@@ -45,6 +45,7 @@ constexpr WayOn waysOn[] = {
     {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
     {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
     {rmBankBackRoom,             kindOf<objNextroom>, rmBankVault}, // Through to the vault, not back to the hall.
+    {rmLSDFloor1,                kindOf<objNextroom>, rmBearBoss}, // The door on at the top, not the stairs back down.
     {rmSewersEntrance,           kindOf<objCar>},         // The van in the yard, below the manhole he comes up by.
     // The screens of the open areas, each toward the next screen along the story's way, not back.
     {rmJungle1,                  kindOf<objStartPoint>, rmJunglePlace1},

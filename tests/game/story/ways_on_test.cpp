@@ -245,6 +245,15 @@ const WayOnCase cases[] = {
      },
      kindOf<objSon>,
      {96, 120}},
+    {"TheTripsDoorOnFromTheStairsBackDown",
+     25,
+     rmLSDFloor1,
+     [] {
+         clearFloor();
+         return exitTo(rmBearBoss);
+     },
+     kindOf<objSon>,
+     {303, 600}},
     {"TheHutsWayOnUpTheIsland",
      9,
      rmJunglePlace1,
