@@ -46,6 +46,7 @@ constexpr WayOn waysOn[] = {
     {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
     {rmBankBackRoom,             kindOf<objNextroom>, rmBankVault}, // Through to the vault, not back to the hall.
     {rmLSDFloor1,                kindOf<objNextroom>, rmBearBoss}, // The door on at the top, not the stairs back down.
+    {rmMethLabFloor1,            kindOf<objCar>},         // Cobra's car down the street, below the stairs he comes down.
     {rmSewersEntrance,           kindOf<objCar>},         // The van in the yard, below the manhole he comes up by.
     // The screens of the open areas, each toward the next screen along the story's way, not back.
     {rmJungle1,                  kindOf<objStartPoint>, rmJunglePlace1},
@@ -95,9 +96,18 @@ bool leadsWhereTheRowSays(const Instance& way, Room leadsTo, const WayOn& row) {
     return !row.to || leadsTo == row.to;
 }
 
+/// A floor's rows name its way on; a row for the vehicle that waits there once the level is done leaves the floor's
+/// only way off to lead on until then.
 bool isWayOnFromHere(const Instance& way, Room leadsTo) {
-    const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
-    return row ? isKindOf(way.kind(), row->leadsOn) && leadsWhereTheRowSays(way, leadsTo, *row) : isTheOnlyWayOff(way);
+    bool rowsForTheFloor = false;
+    for (const WayOn& row : waysOn) {
+        if (row.room != currentRoom())
+            continue;
+        if (isKindOf(way.kind(), row.leadsOn) && leadsWhereTheRowSays(way, leadsTo, row))
+            return true;
+        rowsForTheFloor |= !isKindOf(row.leadsOn, kindOf<objCar>);
+    }
+    return !rowsForTheFloor && isTheOnlyWayOff(way);
 }
 
 } // namespace

@@ -294,6 +294,17 @@ const WayOnCase cases[] = {
      kindOf<objZazed>,
      {363, 170},
      sprZazedWalkMachinegun},
+    {"TheCarDownTheStreetOnceTheLevelIsDone",
+     15,
+     rmMethLabFloor1,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objCobraMaskMenu>);
+         global.done = true;
+         return positionOf(kindOf<objCobraCar>);
+     },
+     kindOf<objPlayerCobra>,
+     {424, 240}},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
