@@ -4,6 +4,7 @@
 #include "frame/effector.hpp"
 #include "frame/exits.hpp"
 #include "frame/lettering.hpp"
+#include "frame/way_on.hpp"
 
 namespace palmora {
 
@@ -175,17 +176,23 @@ struct objStartPoint : Kind<objStartPoint> {
     FIELDS(dir)
 
     void draw() override {
-        if (enemiesRemain() || exists<objGeneral, objSquadFat2Idle>())
+        if (enemiesRemain())
             return;
         for (const Way edge : {Way::Left, Way::Right, Way::Down, Way::Up})
             if (depthInside(edge, position()) < edgeReach)
                 return pointOver(edge);
     }
 
+    /// While the general or the squad is about, the screen's edges show no arrow of their own: only the way on is
+    /// pointed at from the edge of the view, while it lies beyond it, and not before the general has armed a soldier
+    /// whom the edges would not yet take.
     void pointOver(Way edge) {
         if (!linkAt(edge))
             return;
-        drawArrow(sprGoArrow, edge, position(), 2 * dcos(dir));
+        if (!exists<objGeneral, objSquadFat2Idle>())
+            drawArrow(sprGoArrow, edge, position(), 2 * dcos(dir));
+        if (!exists<objGeneral>() || playerSprite() != sprZazedWalkUnarmed)
+            signWayOn(*this, position(), dir, linkAt(edge));
         dir += 8;
     }
 };

@@ -7,10 +7,12 @@
 namespace palmora {
 namespace {
 
-/// A floor whose way on can lie out of view once it is clear, and what leads on from it.
+/// A floor whose way on can lie out of view once it is clear, and what leads on from it: a kind, and where a floor
+/// has more than one of that kind, the room it leads to.
 struct WayOn {
     Room room;
     KindId leadsOn;
+    Room to = {};
 };
 
 // clang-format off
@@ -42,6 +44,26 @@ constexpr WayOn waysOn[] = {
     {rmPowerPlantCave1,          kindOf<objNextroom>},    // The tunnel on.
     {rmPowerPlantCave2,          kindOf<objCaveOpening>}, // The daylight at the end of the cave.
     {rmSewersFloor1,             kindOf<objSewerLadder>}, // The ladder back up, once the level is clear.
+    {rmBankBackRoom,             kindOf<objNextroom>, rmBankVault}, // Through to the vault, not back to the hall.
+    {rmLSDFloor1,                kindOf<objNextroom>, rmBearBoss}, // The door on at the top, not the stairs back down.
+    {rmMethLabFloor1,            kindOf<objCar>},         // Cobra's car down the street, below the stairs he comes down.
+    {rmSewersEntrance,           kindOf<objCar>},         // The van in the yard, below the manhole he comes up by.
+    // The screens of the open areas, each toward the next screen along the story's way, not back.
+    {rmJungle1,                  kindOf<objStartPoint>, rmJunglePlace1},
+    {rmJunglePlace1,             kindOf<objStartPoint>, rmJungle2},
+    {rmJungle2,                  kindOf<objStartPoint>, rmJunglePlace2},
+    {rmJunglePlace2,             kindOf<objStartPoint>, rmJungle3},
+    {rmJungle3,                  kindOf<objStartPoint>, rmJungle4},
+    {rmJungle4,                  kindOf<objStartPoint>, rmJunglePlace3},
+    {rmJunglePlace3,             kindOf<objStartPoint>, rmScore},
+    {rmCamp1,                    kindOf<objStartPoint>, rmJungleScene},
+    {rmOceanSide,                kindOf<objStartPoint>, rmJungleDayScene},
+    {rmDayJungle1,               kindOf<objStartPoint>, rmDayJungle2},
+    {rmDayJungle2,               kindOf<objStartPoint>, rmDayJungle3},
+    {rmDayJungle3,               kindOf<objStartPoint>, rmHotelPool},
+    {rmCamp3Day,                 kindOf<objStartPoint>, rmJungleEveningScene},
+    {rmPowerPlant1,              kindOf<objStartPoint>, rmPowerPlant2},
+    {rmPowerPlant2,              kindOf<objStartPoint>, rmPowerPlantBuilding1},
 };
 // clang-format on
 
@@ -68,15 +90,30 @@ bool isTheOnlyWayOff(const Instance& way) {
     return beckoning == 1;
 }
 
-bool isWayOnFromHere(const Instance& way) {
-    const WayOn* row = findRow(waysOn, &WayOn::room, currentRoom());
-    return row ? isKindOf(way.kind(), row->leadsOn) : isTheOnlyWayOff(way);
+bool leadsWhereTheRowSays(const Instance& way, Room leadsTo, const WayOn& row) {
+    if (const auto* exit = dynamic_cast<const Exit*>(&way); exit && !leadsTo)
+        leadsTo = exit->nextroom;
+    return !row.to || leadsTo == row.to;
+}
+
+/// A floor's rows name its way on; a row for the vehicle that waits there once the level is done leaves the floor's
+/// only way off to lead on until then.
+bool isWayOnFromHere(const Instance& way, Room leadsTo) {
+    bool rowsForTheFloor = false;
+    for (const WayOn& row : waysOn) {
+        if (row.room != currentRoom())
+            continue;
+        if (isKindOf(way.kind(), row.leadsOn) && leadsWhereTheRowSays(way, leadsTo, row))
+            return true;
+        rowsForTheFloor |= !isKindOf(row.leadsOn, kindOf<objCar>);
+    }
+    return !rowsForTheFloor && isTheOnlyWayOff(way);
 }
 
 } // namespace
 
-void signWayOn(const Instance& way, Point arrowAt, double phase) {
-    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way))
+void signWayOn(const Instance& way, Point arrowAt, double phase, Room leadsTo) {
+    if (liesInView(arrowAt) || !isPlayerFreeToWalk() || !isWayOnFromHere(way, leadsTo))
         return;
     drawMarkerInSight(Way::Up, arrowAt, phase, 0);
 }

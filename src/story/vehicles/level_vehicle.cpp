@@ -7,6 +7,7 @@
 #include "frame/globals.hpp"
 #include "frame/sound.hpp"
 #include "frame/story.hpp"
+#include "frame/way_on.hpp"
 #include "runtime/snapshot.hpp"
 #include "story/scene.hpp"
 
@@ -54,6 +55,13 @@ void LevelVehicle::step() {
 
 bool LevelVehicle::isNear(const objPlayer& player, Point point) {
     return player.visible && distance(player.position(), point) < welcomeDistance;
+}
+
+void LevelVehicle::signWhileWaiting() {
+    if (!global.done)
+        return;
+    signWayOn(*this, position(), signPhase_);
+    signPhase_ += 4;
 }
 
 void LevelVehicle::openDoor() {
@@ -194,6 +202,7 @@ void Sedan::draw() {
     drawSprite(model().parked, 0, position() + Point{1, 1}, look().shadow()); // Headlights cast none.
     drawSelf();
     drawSprite(doorSprite(), 0, position() + rotated(hinge, image_angle), {.angle = image_angle - 10 * doorindex});
+    signWhileWaiting();
 }
 
 // ---- Vehicles that wait for a menu ----

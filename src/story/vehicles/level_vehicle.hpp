@@ -64,12 +64,17 @@ protected:
     virtual bool getReady() { return true; }
 
     static bool isNear(const objPlayer& player, Point point);
+    /// Once the objective is met, on a floor where it can stand out of view, the arrow at the edge of the view
+    /// points toward it.
+    void signWhileWaiting();
     void openDoor();
     void closeDoor(double rate);
 
 private:
     void arrive();
     void runEngine();
+
+    double signPhase_ = 0; ///< The bobbing of the arrow that points toward it.
 };
 
 /// A car whose driver lets himself out. Its roof lies over him only while he is getting in or out.

@@ -102,6 +102,7 @@ void objFansVan::takeIn(objPlayer& character) {
 
 void objFansVan::draw() {
     drawSprite(sprite_index, image_index, shakenPosition(), look());
+    signWhileWaiting();
 }
 
 /// The van's floor, wheels and shade.

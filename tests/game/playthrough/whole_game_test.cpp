@@ -2,6 +2,7 @@
 #include "game/game_test.hpp"
 #include "game/playthrough/mishaps.hpp"
 #include "game/playthrough/trip.hpp"
+#include "game/playthrough/ways_on_watch.hpp"
 #include "playtest/autoplay/autoplayer.hpp"
 #include "runtime/room.hpp"
 #include "runtime/snapshot.hpp"
@@ -12,7 +13,7 @@
 
 // The whole story as one game: booted as a player boots it, NEW GAME chosen on the title, and then the automatic
 // player alone, by input, through every chapter in the story's order, the son's trip, the credits and back to the
-// title.
+// title. On the way, no floor leaves him free to walk with nothing in view that leads him on.
 
 namespace palmora {
 namespace {
@@ -48,6 +49,7 @@ int titleSelection() {
 struct WholeGame : testing::TestWithParam<unsigned> {
     Stage game{{.seed = GetParam()}};
     Autoplayer player{game};
+    playthrough::WaysOnWatch waysOn;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
     std::string progress(std::string_view missed, Room reached) const {
@@ -87,11 +89,22 @@ TEST_P(WholeGame, PlaysFromBootThroughEveryChapterAndTheTripToTheCreditsAndTheTi
     milestones.insert(milestones.end(), std::begin(playthrough::tripRooms), std::end(playthrough::tripRooms));
     Room reached = rmIntro;
     for (const Room milestone : milestones) {
-        ASSERT_TRUE(player.playUntil(milestone, framesBetweenMilestones)) << progress(nameOf(milestone), reached);
+        ASSERT_TRUE(player.playUntil(
+            [&] {
+                waysOn.look(game);
+                return currentRoom() == milestone;
+            },
+            framesBetweenMilestones))
+            << progress(nameOf(milestone), reached);
         reached = milestone;
         report(nameOf(milestone));
     }
-    ASSERT_TRUE(player.playUntil(playthrough::areTheCreditsRolling, framesBetweenMilestones))
+    ASSERT_TRUE(player.playUntil(
+        [&] {
+            waysOn.look(game);
+            return playthrough::areTheCreditsRolling();
+        },
+        framesBetweenMilestones))
         << progress("the credits", reached);
     report("the credits");
     // Nobody has to press anything while the credits roll: they end at the title by themselves.
@@ -99,6 +112,8 @@ TEST_P(WholeGame, PlaysFromBootThroughEveryChapterAndTheTripToTheCreditsAndTheTi
     report("the title");
     EXPECT_LE(stepCount(), framesForTheGame) << player.deaths << " deaths";
     playthrough::expectNothingMissing(game);
+    waysOn.finish();
+    EXPECT_TRUE(waysOn.searched().empty()) << "left searching for the way on:\n" << waysOn.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSeed, WholeGame, testing::Values(1U), testing::PrintToStringParamName());

@@ -4,6 +4,7 @@
 #include "frame/exits.hpp"
 #include "game/game_test.hpp"
 #include "player/player.hpp"
+#include "story/chapter14/stronghold.hpp"
 #include "story/figures.hpp"
 #include "story/scene.hpp"
 
@@ -18,6 +19,8 @@ namespace {
 /// How close to what it marks an arrow stands, and how close to the view's edge a marker that points toward it.
 constexpr double besideIt = 30;
 constexpr double atTheEdge = 64;
+/// What the floor lacks lies here.
+constexpr Point nowhere{-9999, -9999};
 
 struct WayOnCase {
     std::string_view name;
@@ -44,13 +47,39 @@ void setState(KindId kind, int state) {
 
 Point positionOf(KindId kind, Point offset = {}) {
     const Instance* thing = first(kind);
-    return thing ? thing->position() + offset : Point{-9999, -9999};
+    return thing ? thing->position() + offset : nowhere;
+}
+
+/// Where the exit zone that leads to that room lies.
+Point exitTo(Room room) {
+    for (const objNextroom& exit : all<objNextroom>())
+        if (exit.nextroom == room)
+            return exit.position();
+    return nowhere;
+}
+
+/// The start point of an open screen beside the edge that leads to that room: where its arrow stands.
+Point startPointToward(Room room) {
+    const std::pair<Way, Room> links[] = {
+        {Way::Left, global.left}, {Way::Right, global.right}, {Way::Up, global.up}, {Way::Down, global.down}};
+    constexpr double edgeReach = 30;
+    for (const Instance& point : all(kindOf<objStartPoint>)) {
+        const Point at = point.position();
+        for (const auto& [edge, link] : links) {
+            const bool nearIt =
+                (edge == Way::Left && at.x < edgeReach) || (edge == Way::Right && at.x > roomWidth() - edgeReach) ||
+                (edge == Way::Up && at.y < edgeReach) || (edge == Way::Down && at.y > roomHeight() - edgeReach);
+            if (nearIt && link == room)
+                return at;
+        }
+    }
+    return nowhere;
 }
 
 /// Where a lift shows its arrow, inside the cabin.
 Point liftArrow() {
     const Instance* lift = first(kindOf<objElevator>);
-    return lift ? lift->position() + rotated({36, 36}, lift->image_angle) : Point{-9999, -9999};
+    return lift ? lift->position() + rotated({36, 36}, lift->image_angle) : nowhere;
 }
 
 Point axisOf(Way way) {
@@ -174,6 +203,18 @@ const WayOnCase cases[] = {
      },
      kindOf<objPlayerZebra>,
      {150, 440}},
+    {"TheVanOnceHeIsBackUpTheManhole",
+     10,
+     rmSewersEntrance,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objMaskMenu>);
+         setState(kindOf<objFanSewers>, 8);
+         global.done = true;
+         return positionOf(kindOf<objFansVan>);
+     },
+     kindOf<objPlayerZebra>,
+     {268, 104}},
     {"TheLadderBackUpOnceTheLevelIsClear",
      10,
      rmSewersFloor1,
@@ -194,6 +235,76 @@ const WayOnCase cases[] = {
      },
      kindOf<objPlayerCobra>,
      {448, 600}},
+    {"TheVaultFromTheDoorBackToTheHall",
+     22,
+     rmBankBackRoom,
+     [] {
+         clearFloor();
+         global.done = true;
+         return exitTo(rmBankVault);
+     },
+     kindOf<objSon>,
+     {96, 120}},
+    {"TheTripsDoorOnFromTheStairsBackDown",
+     25,
+     rmLSDFloor1,
+     [] {
+         clearFloor();
+         return exitTo(rmBearBoss);
+     },
+     kindOf<objSon>,
+     {303, 600}},
+    {"TheHutsWayOnUpTheIsland",
+     9,
+     rmJunglePlace1,
+     [] {
+         clearFloor();
+         return startPointToward(rmJungle2);
+     },
+     kindOf<objZazed>,
+     {40, 290}},
+    {"TheCreeksWayOnWestFromTheFord",
+     9,
+     rmJungle3,
+     [] {
+         clearFloor();
+         return startPointToward(rmJungle4);
+     },
+     kindOf<objZazed>,
+     {416, 530}},
+    {"TheDayJunglesWayOnEastFromTheTrailDown",
+     14,
+     rmDayJungle2,
+     [] {
+         clearFloor();
+         return startPointToward(rmDayJungle3);
+     },
+     kindOf<objZazed>,
+     {480, 60}},
+    {"TheBeachsWayOnPastTheGeneral",
+     14,
+     rmOceanSide,
+     [] {
+         setState(kindOf<objSquadCards>, objSquadCards::released);
+         setState(kindOf<objGeneralDrink>, objGeneralDrink::done);
+         destroyAll(kindOf<objConversation>); // The squad's talk as he arrives.
+         EXPECT_TRUE(exists(kindOf<objGeneral>));
+         return startPointToward(rmJungleDayScene);
+     },
+     kindOf<objZazed>,
+     {363, 170},
+     sprZazedWalkMachinegun},
+    {"TheCarDownTheStreetOnceTheLevelIsDone",
+     15,
+     rmMethLabFloor1,
+     [] {
+         clearFloor();
+         destroyAll(kindOf<objCobraMaskMenu>);
+         global.done = true;
+         return positionOf(kindOf<objCobraCar>);
+     },
+     kindOf<objPlayerCobra>,
+     {424, 240}},
     {"TullFromTheStreet",
      17,
      rmBikerBar,
@@ -236,6 +347,7 @@ TEST_P(WaysOn, AnArrowInViewMarksTheWayOnOrPointsTowardIt) {
     game.enter(row.room);
     game.step(2);
     const Point wayOn = row.prepare();
+    ASSERT_NE(wayOn.x, nowhere.x) << "the floor has no such way";
     if (const objPlayer* placed = livingPlayer(); !placed || placed->kind() != row.player) {
         destroyAll(kindOf<objPlayer>);
         spawn(row.player, row.standing);
@@ -282,6 +394,28 @@ TEST_F(WaysOnOnceClear, TheFloorWithTheCarPointsNobodyBackUpItsOnlyStairs) {
     const Point stairs = positionOf(kindOf<objNextroom>);
     for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
         EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, stairs))
+            << drawn.at.x << "," << drawn.at.y;
+}
+
+/// On the beach the edges take nobody whom the general has not yet armed: nothing points him past the bar.
+TEST_F(WaysOnOnceClear, TheBeachPointsNobodyOnBeforeTheGeneralHasArmedHim) {
+    game.chapter(14, false);
+    game.step();
+    game.enter(rmOceanSide);
+    game.step(2);
+    setState(kindOf<objSquadCards>, objSquadCards::released);
+    destroyAll(kindOf<objConversation>);
+    objPlayer* player = livingPlayer();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->sprite_index, sprZazedWalkUnarmed);
+    player->moveTo({363, 170});
+    player->setControlled(true);
+    scrCenterOn(player->position());
+    game.step(80);
+    ASSERT_TRUE(isPlayerFreeToWalk());
+    const Point edge = startPointToward(rmJungleDayScene);
+    for (const DrawnSprite& drawn : game.lastFrame().picture.sprites)
+        EXPECT_FALSE(isArrow(drawn) && liesInView(drawn.at) && signsTheWay(drawn, edge))
             << drawn.at.x << "," << drawn.at.y;
 }
 
